@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/data/Bytes.h"
+
+#include <memory>
+#include <string>
+
+struct zip;
+
+namespace platform {
+
+/// Reads a zip archive held in memory. Every failure is a `DataError` that names the archive.
+class Zip {
+public:
+    explicit Zip(Bytes archive, std::string name = "zip archive");
+
+    std::vector<std::string> files() const;
+    bool contains(const std::string& file) const;
+    Bytes read(const std::string& file) const;
+
+private:
+    Bytes bytes_;
+    std::string name_;
+    std::unique_ptr<zip, void (*)(zip*)> archive_;
+};
+
+} // namespace platform
