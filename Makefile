@@ -1,0 +1,35 @@
+# The front door. Each target installs what is missing and builds what it needs.
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
+
+# $(call build,<preset>,<targets>); CMAKE_FLAGS passes build settings.
+define build
+	@if [ ! -f build/$(1)/build.ninja ] || [ -n "$(CMAKE_FLAGS)" ]; then cmake --preset $(1) $(CMAKE_FLAGS); fi
+	@cmake --build build/$(1) --parallel $(JOBS) --target $(2)
+endef
+
+.PHONY: run test check format packages clean
+
+run: packages
+	$(call build,release,graveshaft)
+	build/app/graveshaft
+
+test: packages
+	$(call build,release,all)
+	ctest --preset release --parallel $(JOBS)
+
+check: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+	@scripts/check-includes
+	$(call build,sanitize,all)
+	ctest --preset sanitize --parallel $(JOBS)
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+packages:
+	@scripts/install-packages packages.txt
+
+clean:
+	rm -rf build

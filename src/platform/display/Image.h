@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/display/Color.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Texture.h"
+
+#include <array>
+
+namespace platform {
+
+/// A texture on a rectangle.
+class Image : public DisplayObject {
+public:
+    explicit Image(Texture texture = {});
+
+    const Texture& texture() const { return texture_; }
+    /// Takes the texture and its size; pivot and scale stay as they are.
+    void setTexture(const Texture& texture) { texture_ = texture; }
+
+    Color color() const { return color_; }
+    void setColor(Color color) { color_ = color; }
+
+    /// Which point of the texture (0 to 1) a corner shows: 0 top left, 1 top right, 2 bottom left, 3 bottom
+    /// right.
+    void setTexCoords(std::size_t corner, Point coordinates) { texCoords_.at(corner) = coordinates; }
+
+    /// Fills a bar: shows only the left `share` of the texture, unstretched. The bounds stay the full size.
+    double fill() const { return fill_; }
+    void setFill(double share);
+
+    Rect localBounds() const override { return {0, 0, texture_.width(), texture_.height()}; }
+    void render(Batcher& batcher, const DrawState& state) override;
+
+private:
+    Texture texture_;
+    Color color_ = WHITE;
+    std::array<Point, 4> texCoords_{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
+    double fill_ = 1;
+};
+
+} // namespace platform
