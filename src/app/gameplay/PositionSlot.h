@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+
+namespace app {
+
+/// A place where a character stands or from which it leaps, in the car's coordinates.
+struct PositionSlot {
+    /// The lane of a spawn point.
+    static constexpr int NO_QUEUE = -1;
+
+    int queueId = NO_QUEUE;
+    platform::Point position;
+    int orientation = 1; ///< +1 faces right, -1 left.
+    int zindex = -1;     ///< Lower ones are drawn behind.
+    bool occupied = false;
+
+    /// Where an offset made for a figure that faces right ends up from here.
+    platform::Point offsetBy(platform::Point offset) const {
+        return {position.x + offset.x * orientation, position.y + offset.y};
+    }
+};
+
+} // namespace app
