@@ -18,6 +18,7 @@ public:
     /// Names one playing of a clip. Calls with a voice that has ended do nothing.
     using Voice = std::uint32_t;
     static constexpr Voice NO_VOICE = 0;
+    static constexpr std::size_t VOICE_COUNT = 32;
 
     struct Playback {
         double volume = 1;
