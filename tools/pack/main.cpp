@@ -14,7 +14,8 @@ bool run(const std::vector<std::string>& arguments) {
     using namespace tools::pack;
     const auto path = [&](std::size_t index) { return std::filesystem::absolute(arguments[index]); };
     if (arguments.size() == 5 && arguments[0] == "libraries") {
-        const Sources sources{path(1), GRAVESHAFT_DISPLAY_FONT, GRAVESHAFT_SMALL_FONT, GRAVESHAFT_SOUND_FONT, GRAVESHAFT_C_KEY};
+        const Sources sources{path(1), GRAVESHAFT_DISPLAY_FONT, GRAVESHAFT_SMALL_FONT, GRAVESHAFT_SOUND_FONT,
+                              GRAVESHAFT_C_KEY};
         packLibraries(sources, Cache(path(2)), path(3), path(4));
         return true;
     }

@@ -46,7 +46,8 @@ Clip withPeak(Clip clip, double level) {
 }
 
 Bytes master(Clip clip, const Mastering& mastering, const Studio& studio) {
-    clip.amplify(std::min(mastering.loudness - clip.loudness(mastering.windowSeconds), PEAK_CEILING - clip.peakLevel()));
+    clip.amplify(std::min(mastering.loudness - clip.loudness(mastering.windowSeconds),
+                          PEAK_CEILING - clip.peakLevel()));
     return studio.encode(clip, mastering.vorbisQuality);
 }
 
@@ -87,7 +88,8 @@ Bytes renderMusic(const std::string& abc, const Path& soundFont) {
     take.trimHead(INAUDIBLE);
     take.trimTail(INAUDIBLE);
     if (take.seconds() < length - LONGEST_CLOSING_REST || take.seconds() > length + LONGEST_RING)
-        throw std::runtime_error(platform::format("lasts %s s, but loops after %s s", take.seconds(), length));
+        throw std::runtime_error(
+            platform::format("lasts %s s, but loops after %s s", take.seconds(), length));
     take.foldIntoLoop(length);
     return master(std::move(take), MUSIC, studio);
 }
@@ -101,7 +103,8 @@ std::vector<Job> findJobs(const Sources& sources) {
     }
     for (const Path& file : findFiles(sources.content / "sounds", ".sounds")) {
         for (const SoundRecipe& recipe : parseRecipes(readText(file), file))
-            jobs.push_back({recipe.name, recipe.place, recipe.text, [=] { return renderSound(recipe, soundFont); }});
+            jobs.push_back(
+                {recipe.name, recipe.place, recipe.text, [=] { return renderSound(recipe, soundFont); }});
     }
     return jobs;
 }
@@ -111,7 +114,8 @@ std::vector<Job> findJobs(const Sources& sources) {
 Files packAudio(const Sources& sources, const Cache& cache) {
     const std::vector<Job> jobs = findJobs(sources);
     auto rendered = parallelMap(jobs, [&](const Job& job) {
-        const std::string inputs = platform::format("audio %s %s %s", job.name, sources.soundFont.string(), job.source);
+        const std::string inputs =
+            platform::format("audio %s %s %s", job.name, sources.soundFont.string(), job.source);
         try {
             return cache.fetch(inputs, [&] { return Files{{job.name + ".ogg", job.render()}}; });
         } catch (const std::runtime_error& error) {

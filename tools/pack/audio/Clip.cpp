@@ -55,7 +55,8 @@ void Clip::mixIn(const Clip& other, double startSeconds) {
 
 void Clip::trimHead(double level) {
     const float threshold = toAmplitude(level);
-    const auto first = std::find_if(samples.begin(), samples.end(), [&](float sample) { return std::abs(sample) >= threshold; });
+    const auto first = std::find_if(samples.begin(), samples.end(),
+                                    [&](float sample) { return std::abs(sample) >= threshold; });
     samples.erase(samples.begin(), first - (first - samples.begin()) % channels);
 }
 

@@ -11,7 +11,8 @@ namespace {
 using platform::DataError;
 
 /// One unit of note length lasts 50 ms, and every note is struck equally hard.
-constexpr std::string_view TUNE = "X:1\nM:none\nL:1/16\nQ:1/4=300\nK:C\n%%MIDI beat 110 110 110 1\n%%MIDI %s\n%s\n";
+constexpr std::string_view TUNE =
+    "X:1\nM:none\nL:1/16\nQ:1/4=300\nK:C\n%%MIDI beat 110 110 110 1\n%%MIDI %s\n%s\n";
 
 std::string readUntil(std::istream& in, char end) {
     std::string text;

@@ -31,8 +31,8 @@ Clip Studio::perform(std::string_view abc, bool withReverb) const {
     // Without the last setting, every sample of the sound font is decompressed before the first note.
     runProgram({"fluidsynth", "--no-midi-in", "--no-shell", "--gain=0.25", "--chorus=0",
                 withReverb ? "--reverb=1" : "--reverb=0", "--sample-rate=" + std::to_string(Clip::RATE),
-                "--audio-file-type=raw", "--audio-file-format=float", "--fast-render=" + take.string(),
-                "-o", "synth.dynamic-sample-loading=1", soundFont_, midi});
+                "--audio-file-type=raw", "--audio-file-format=float", "--fast-render=" + take.string(), "-o",
+                "synth.dynamic-sample-loading=1", soundFont_, midi});
     return runSox(rawFile(take, 2), {});
 }
 
@@ -52,7 +52,8 @@ Words Studio::rawFile(const Path& file, int channels) {
 
 Words Studio::asInput(const Clip& clip) const {
     const Path file = scratch_ / "input.raw";
-    writeFile(file, {reinterpret_cast<const std::uint8_t*>(clip.samples.data()), clip.samples.size() * sizeof(float)});
+    writeFile(file, {reinterpret_cast<const std::uint8_t*>(clip.samples.data()),
+                     clip.samples.size() * sizeof(float)});
     return rawFile(file, clip.channels);
 }
 

@@ -75,7 +75,8 @@ Files makeDataLibrary(const Json& data, std::string_view key) {
         entry.append_child("digest").text() = platform::sha256Hex(bytes).c_str();
     }
     const Bytes manifest = xmlBytes(document);
-    files[std::string(MANIFEST) + ".dat"] = platform::toBytes(platform::envelope::seal(manifest, key, ivFor(manifest)));
+    files[std::string(MANIFEST) + ".dat"] =
+        platform::toBytes(platform::envelope::seal(manifest, key, ivFor(manifest)));
     return files;
 }
 

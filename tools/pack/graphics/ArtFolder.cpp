@@ -23,8 +23,9 @@ std::vector<Sprite> ArtFolder::render(double scale) const {
     for (std::size_t i = 0; i < sheets_.size(); ++i) {
         for (Sprite& sprite : rendered[i]) {
             if (const auto [origin, isNew] = origins.emplace(sprite.name, sheets_[i]); !isNew)
-                throw platform::DataError(format("\"%s\" is also in %s", sprite.name, origin->second.string()),
-                                          sheets_[i].string());
+                throw platform::DataError(
+                    format("\"%s\" is also in %s", sprite.name, origin->second.string()),
+                    sheets_[i].string());
             sprites.push_back(std::move(sprite));
         }
     }
@@ -32,7 +33,8 @@ std::vector<Sprite> ArtFolder::render(double scale) const {
 }
 
 Files ArtFolder::contactSheets() const {
-    return cache_.fetch("contact sheets " + fingerprint_, [&] { return makeContactSheets(name_, render(1)); });
+    return cache_.fetch("contact sheets " + fingerprint_,
+                        [&] { return makeContactSheets(name_, render(1)); });
 }
 
 std::vector<Sprite> ArtFolder::renderSheet(const Path& sheet, double scale) const {

@@ -122,7 +122,8 @@ Atlas packAtlas(const std::vector<Sprite>& sprites, Spacing spacing, std::string
         const Bitmap& bitmap = sprites[i].bitmap;
         const stbrp_rect& cell = layout->cells[i];
         drawExtruded(bitmap, cell, spacing.margin, atlas.image);
-        atlas.regions.push_back({cell.x + spacing.margin, cell.y + spacing.margin, bitmap.width, bitmap.height});
+        atlas.regions.push_back(
+            {cell.x + spacing.margin, cell.y + spacing.margin, bitmap.width, bitmap.height});
     }
     atlas.image = withColoursBled(std::move(atlas.image));
     return atlas;

@@ -37,7 +37,8 @@ void addKerning(pugi::xml_node font, const Typeface& typeface, double smallest) 
     for (const char32_t first : characters) {
         for (const char32_t second : characters) {
             if (const double amount = typeface.kerning(first, second); std::abs(amount) >= smallest)
-                setNumbers(font.append_child("kerning"), {{"first", first}, {"second", second}, {"amount", amount}});
+                setNumbers(font.append_child("kerning"),
+                           {{"first", first}, {"second", second}, {"amount", amount}});
         }
     }
 }
@@ -59,7 +60,8 @@ BitmapFont makeBitmapFont(const Path& fontFile, const FontStyle& style, double s
     pugi::xml_document document;
     pugi::xml_node font = document.append_child("font");
     const double base = std::round(style.base * scale);
-    setNumbers(font, {{"size", style.size * scale}, {"lineHeight", style.lineHeight * scale}, {"base", base}});
+    setNumbers(font,
+               {{"size", style.size * scale}, {"lineHeight", style.lineHeight * scale}, {"base", base}});
     auto nextRegion = page.regions.begin();
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const Glyph& glyph = glyphs[i];

@@ -37,7 +37,8 @@ std::vector<Page> paginate(const std::vector<Sprite>& sprites) {
     int x = PAGE_SIDE;
     int y = 0;
     for (const auto& [height, sprite] : byHeight) {
-        const int width = std::max(sprite->bitmap.width, static_cast<int>(sprite->name.size()) * LABEL_LETTER_WIDTH);
+        const int width =
+            std::max(sprite->bitmap.width, static_cast<int>(sprite->name.size()) * LABEL_LETTER_WIDTH);
         if (x + width > PAGE_SIDE) {
             if (pages.empty() || pages.back().height + height > PAGE_SIDE)
                 pages.push_back({{}, GAP});

@@ -5,7 +5,8 @@
 
 namespace tools::pack {
 
-/// Pages "<name>-1.png", "<name>-2.png"... that show every sprite with its name and bounds, for people to check.
+/// Pages "<name>-1.png", "<name>-2.png"... that show every sprite with its name and bounds, for people to
+/// check.
 Files makeContactSheets(std::string_view name, const std::vector<Sprite>& sprites);
 
 } // namespace tools::pack

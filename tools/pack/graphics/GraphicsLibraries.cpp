@@ -50,7 +50,9 @@ struct Font {
 };
 
 constexpr Font FONTS[] = {
-    {"cursecasual_large", &Sources::displayFont, {.size = 57, .em = 50, .lineHeight = 64, .base = 49, .outline = 4, .tracking = 1.5}},
+    {"cursecasual_large",
+     &Sources::displayFont,
+     {.size = 57, .em = 50, .lineHeight = 64, .base = 49, .outline = 4, .tracking = 1.5}},
     {"droidsans_small", &Sources::smallFont, {.size = 32, .em = 28, .lineHeight = 36, .base = 28}},
 };
 
@@ -91,7 +93,8 @@ public:
     Graphics pack() const {
         Graphics graphics;
         graphics.contactSheets = art_.contactSheets();
-        auto files = parallelMap(RESOLUTIONS, [&](const Resolution& resolution) { return filesFor(resolution); });
+        auto files =
+            parallelMap(RESOLUTIONS, [&](const Resolution& resolution) { return filesFor(resolution); });
         for (std::size_t i = 0; i < files.size(); ++i)
             graphics.libraries[format("library_graphics%s", RESOLUTIONS[i].suffix)] = std::move(files[i]);
         return graphics;

@@ -85,7 +85,8 @@ Sheet::Sheet(const Path& file, const Path& commonFile)
         forEachElement(root, [&](pugi::xml_node element) {
             if (std::string_view(element.name()) == "style")
                 styles_.push_back(element);
-            if (const pugi::xml_attribute id = element.attribute("id"); id && !elements.emplace(id.value(), element).second)
+            if (const pugi::xml_attribute id = element.attribute("id");
+                id && !elements.emplace(id.value(), element).second)
                 fail(element, "this id is used twice");
         });
         elements.merge(elementsById_);
@@ -104,7 +105,8 @@ std::vector<Sprite> Sheet::render(double scale) const {
 
 Sprite Sheet::renderImage(pugi::xml_node image, double scale) const {
     const std::string name = image.attribute("id").value();
-    const platform::BitmapSize design{wholeLength(image.attribute("width")), wholeLength(image.attribute("height"))};
+    const platform::BitmapSize design{wholeLength(image.attribute("width")),
+                                      wholeLength(image.attribute("height"))};
     if (name.empty() || !design.isSane())
         fail(image, "an image needs an id, and a width and a height in whole pixels");
 

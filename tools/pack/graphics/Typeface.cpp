@@ -94,7 +94,9 @@ Glyph Typeface::render(char32_t character, double outlinePixels) const {
     FT_BBox box;
     FT_Outline_Get_CBox(&shape, &box);
     // One clear pixel all round lets the edge fade out when the text is scaled.
-    const auto reach = [&](FT_Pos units) { return static_cast<int>(std::ceil(pixels(units) + outlinePixels)) + 1; };
+    const auto reach = [&](FT_Pos units) {
+        return static_cast<int>(std::ceil(pixels(units) + outlinePixels)) + 1;
+    };
     glyph.left = -reach(-box.xMin);
     glyph.top = -reach(box.yMax);
     const Canvas canvas(reach(box.xMax) - glyph.left, reach(-box.yMin) - glyph.top);
@@ -113,7 +115,8 @@ double Typeface::kerning(char32_t first, char32_t second) const {
 
 void Typeface::check(int error) const {
     if (error)
-        throw platform::DataError(platform::format("cannot be used as a font (FreeType error %s)", error), fileName_);
+        throw platform::DataError(platform::format("cannot be used as a font (FreeType error %s)", error),
+                                  fileName_);
 }
 
 } // namespace tools::pack

@@ -36,7 +36,8 @@ bool addToZip(zip_t* archive, const std::string& name, const Bytes& content) {
     const auto entry = static_cast<zip_uint64_t>(index);
     const bool isCompressed = name.ends_with(".png") || name.ends_with(".ogg");
     return zip_file_set_mtime(archive, entry, fixedDate(), 0) == 0 &&
-           zip_set_file_compression(archive, entry, isCompressed ? ZIP_CM_STORE : ZIP_CM_DEFLATE, DEFLATE_LEVEL) == 0;
+           zip_set_file_compression(archive, entry, isCompressed ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                    DEFLATE_LEVEL) == 0;
 }
 
 } // namespace
@@ -95,7 +96,8 @@ Bytes makeZip(const Files& files) {
     }
     const ScratchFolder scratch;
     const Path file = scratch / "archive.zip";
-    std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(file.c_str(), ZIP_CREATE, nullptr), zip_discard);
+    std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(file.c_str(), ZIP_CREATE, nullptr),
+                                                     zip_discard);
     if (!archive)
         throw DataError("cannot be created", file.string());
     for (const auto& [name, content] : files) {
