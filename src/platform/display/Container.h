@@ -61,6 +61,8 @@ protected:
 
 private:
     std::vector<DisplayObjectPtr> children_;
+    /// Children disposed while no stage could keep them alive; they go when this container goes.
+    std::vector<DisplayObjectPtr> disposedChildren_;
     std::optional<Rect> clip_;
 };
 

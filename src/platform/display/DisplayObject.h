@@ -50,7 +50,7 @@ public:
     void alignPivot(HAlign horizontal = HAlign::CENTER, VAlign vertical = VAlign::CENTER);
 
     double alpha() const { return alpha_; }
-    void setAlpha(double alpha) { alpha_ = std::clamp(alpha, 0.0, 1.0); }
+    void setAlpha(double alpha) { alpha_ = alpha > 0 ? std::min(alpha, 1.0) : 0; }
     bool visible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
     /// An untouchable object lets touches through, and so does all that is inside it.

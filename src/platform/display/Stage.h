@@ -17,6 +17,7 @@ inline constexpr Event<int> EVENT_KEY_UP{"keyUp"};
 class Stage final : public Container {
 public:
     explicit Stage(Size size);
+    ~Stage() override { clear(); }
 
     Size size() const { return size_; }
     double stageWidth() const { return size_.width; }
@@ -33,6 +34,8 @@ public:
     /// Keeps an object alive until `releaseRetired`, which the host calls after each frame.
     void retire(DisplayObjectPtr object) { retired_.push_back(std::move(object)); }
     void releaseRetired();
+    /// Lets go of every object now, silently. For shutting down, never from a handler.
+    void clear();
 
 private:
     Size size_;

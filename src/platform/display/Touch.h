@@ -19,7 +19,7 @@ struct Touch {
     bool claimed = false;
 };
 
-/// Sent on the touched object, then on each of its ancestors.
+/// Sent on the touched object, then on each of its ancestors below the stage.
 inline constexpr Event<Touch&> EVENT_TOUCH{"touch"};
 /// Sent the same way from the object under the mouse, with the notches turned; positive scrolls onwards.
 inline constexpr Event<double> EVENT_WHEEL{"wheel"};

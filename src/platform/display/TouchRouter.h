@@ -18,6 +18,9 @@ public:
     void reportStationary();
     /// Ends every touch now, claimed, so that none becomes a tap. The touch being delivered is only claimed.
     void cancelAll();
+    void endHover() { hover(nullptr, hovered_.touch.position); }
+    /// Drops every touch without telling anyone.
+    void forget();
 
     bool isTracking(int touchId) const;
     bool wantsHandCursor() const;

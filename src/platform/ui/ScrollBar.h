@@ -8,6 +8,11 @@ struct Touch;
 
 enum class Axis { HORIZONTAL, VERTICAL };
 
+/// The coordinate of a point that runs along an axis.
+constexpr double along(Axis axis, Point point) {
+    return axis == Axis::HORIZONTAL ? point.x : point.y;
+}
+
 /// Sent by a scroll bar with the scroll position that the player has dragged it to.
 inline constexpr Event<double> EVENT_THUMB_DRAGGED{"thumbDragged"};
 

@@ -38,7 +38,10 @@ public:
 protected:
     Axis axis() const { return axis_; }
     Container& content() const { return *content_; }
-    double viewLength() const { return axis_ == Axis::HORIZONTAL ? width() : height(); }
+    double viewLength() const { return along(axis_, {width(), height()}); }
+
+    /// Asks for the destination at every step, since a scroll may be requested before the view has its size.
+    void scrollToward(std::function<double()> destination, double seconds);
 
     virtual double contentLength() const = 0;
     /// Called after each change of position or size.
@@ -46,6 +49,7 @@ protected:
 
     void layout() override;
     void onEnterFrame(double seconds) override;
+    void setStage(Stage* stage) override;
 
 private:
     struct Drag {

@@ -13,7 +13,6 @@ public:
     Slider();
 
     void setTrackSkin(DisplayObjectPtr skin);
-    /// The thumb is a button, skinned by the caller, which takes no touches of its own.
     void setThumbSkins(DisplayObjectPtr up, DisplayObjectPtr down);
 
     void setRange(double minimum, double maximum);

@@ -1,0 +1,97 @@
+#include "platform/display/Batcher.h"
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Texture.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t CORNERS = 4;
+constexpr std::size_t USUAL_QUADS = 4096;
+
+Batcher::Corners cornersOf(const Rect& rect) {
+    return {
+        {{rect.x, rect.y}, {rect.right(), rect.y}, {rect.x, rect.bottom()}, {rect.right(), rect.bottom()}}};
+}
+
+} // namespace
+
+Batcher::Batcher() : vertices_(USUAL_QUADS * CORNERS) {}
+
+void Batcher::render(DisplayObject& root, Renderer& renderer) {
+    renderer_ = &renderer;
+    used_ = 0;
+    addObject(root, {});
+    flush();
+}
+
+void Batcher::addObject(DisplayObject& object, const DrawState& outer) {
+    if (!object.visible() || object.alpha() == 0 || object.scaleX() == 0 || object.scaleY() == 0) {
+        return;
+    }
+    object.render(*this, {outer.transform * object.transform(), outer.alpha * object.alpha(),
+                          object.blendMode() == BlendMode::INHERIT ? outer.blend : object.blendMode(),
+                          outer.desaturated || object.desaturated(), outer.clip});
+}
+
+void Batcher::addImage(const DrawState& state, const Rect& area, const Texture& texture, Color tint,
+                       const Rect& source) {
+    addImage(state, area, texture, tint, cornersOf(source));
+}
+
+void Batcher::addImage(const DrawState& state, const Rect& area, const Texture& texture, Color tint,
+                       const Corners& source) {
+    if (!texture || area.empty()) {
+        return;
+    }
+    Vertex* quad = addQuad(state, area, texture.sheet()->gpuTexture(state.desaturated), tint);
+    const Rect& uv = texture.uv();
+    for (std::size_t i = 0; i < CORNERS; ++i) {
+        // Back ends refuse coordinates beyond the sheet, even by a rounding error.
+        quad[i].u = static_cast<float>(std::clamp(uv.x + source[i].x * uv.width, 0.0, 1.0));
+        quad[i].v = static_cast<float>(std::clamp(uv.y + source[i].y * uv.height, 0.0, 1.0));
+    }
+}
+
+void Batcher::addSolid(const DrawState& state, const Rect& area, Color color) {
+    if (!area.empty()) {
+        addQuad(state, area, nullptr, color);
+    }
+}
+
+Vertex* Batcher::addQuad(const DrawState& state, const Rect& area, GpuTexture* texture, Color color) {
+    const BlendMode blend =
+        state.blend == BlendMode::NONE && state.alpha < 1 ? BlendMode::NORMAL : state.blend;
+    const bool sameClip = state.clip ? batch_.clip == *state.clip : !batch_.clip;
+    if (texture != batch_.texture || blend != batch_.blend || !sameClip) {
+        flush();
+        batch_ = {texture, blend, state.clip ? std::optional(*state.clip) : std::nullopt};
+    }
+    if (used_ == vertices_.size()) {
+        vertices_.resize(2 * used_);
+    }
+
+    Rgba tint{static_cast<std::uint8_t>(color >> 16), static_cast<std::uint8_t>(color >> 8),
+              static_cast<std::uint8_t>(color), static_cast<std::uint8_t>(state.alpha * 255 + 0.5)};
+    if (state.desaturated) {
+        tint.red = tint.green = tint.blue = luma(tint.red, tint.green, tint.blue);
+    }
+    Vertex* quad = &vertices_[used_];
+    used_ += CORNERS;
+    const Corners corners = cornersOf(area);
+    for (std::size_t i = 0; i < CORNERS; ++i) {
+        const Point point = state.transform.apply(corners[i]);
+        quad[i] = {static_cast<float>(point.x), static_cast<float>(point.y), tint};
+    }
+    return quad;
+}
+
+void Batcher::flush() {
+    if (used_ > 0) {
+        renderer_->draw(batch_, {vertices_.data(), used_});
+        used_ = 0;
+    }
+}
+
+} // namespace platform
