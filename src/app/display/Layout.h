@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+
+namespace app {
+
+/// In device pixels.
+platform::Size stageSize();
+/// The scale that keeps the design resolution inside the stage.
+double fitFactor();
+/// The scale at which the design resolution covers the stage.
+double fillFactor();
+
+} // namespace app
