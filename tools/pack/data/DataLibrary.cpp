@@ -1,5 +1,6 @@
 #include "pack/data/DataLibrary.h"
 
+#include "pack/data/LevelPlans.h"
 #include "pack/support/XmlText.h"
 #include "platform/data/Amf3.h"
 #include "platform/data/DataError.h"
@@ -29,7 +30,11 @@ std::string dataNameOf(const Path& file) {
 
 Json parseFile(const Path& file) {
     try {
-        return Json::parse(readFile(file));
+        Json source = Json::parse(readFile(file), nullptr, true, /*ignore_comments=*/true);
+        if (source.contains("level-plans")) {
+            return {{"levels", {{"levels", expandLevelPlans(source["level-plans"])}}}};
+        }
+        return source;
     } catch (const Json::exception& error) {
         throw DataError(error.what(), file.string());
     }
