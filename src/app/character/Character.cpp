@@ -1,0 +1,86 @@
+#include "app/character/Character.h"
+
+namespace app {
+namespace {
+
+constexpr std::array<std::string_view, 3> HASTENED_ANIMATIONS{"attack_stand_0", "attack_crouch_0",
+                                                              "attack_up_0"};
+
+} // namespace
+
+Character::Character(const CharacterData& data, std::shared_ptr<animation::RigletMC> sprite)
+    : data_(data), sprite_(std::move(sprite)), animator_(data.displayData, *sprite_) {
+    sprite_->setTouchable(false);
+    for (auto& callbacks : callbacks_)
+        callbacks.reserve(1);
+}
+
+Character::~Character() {
+    sprite_->dispose();
+}
+
+void Character::reset() {
+    figures_ = {};
+    applyModifiers({});
+    animator_.reset();
+    sprite_->setPlaybackSpeed(1);
+}
+
+void Character::applyModifiers(const StatsModifiers& modifiers) {
+    figures_.health = figures_.totalHealth = data_.health * modifiers.health;
+    figures_.attackModifier = modifiers.attack;
+    figures_.attackRate = data_.attackRate * modifiers.attackRate;
+    figures_.healthRegenRate = data_.healthRegenRate * modifiers.healthRegenRate;
+    figures_.standardCurrency = data_.standardCurrency * modifiers.standardCurrency;
+}
+
+void Character::regenHealth(double deltaTime) {
+    setHealth(std::min(health() + healthRegenRate() * deltaTime, totalHealth()));
+}
+
+void Character::setAttackAnimationSpeed(double speed) {
+    const animation::Animation* current = sprite_->currentAnimation();
+    const bool attacking =
+        current && std::count(HASTENED_ANIMATIONS.begin(), HASTENED_ANIMATIONS.end(), current->name()) > 0;
+    figures_.attackAnimationSpeed = attacking ? speed : 1;
+}
+
+void Character::addAnimationEventCallback(AnimationEvent event, CharacterCallback callback) {
+    auto& callbacks = callbacks_[event];
+    if (std::find(callbacks.begin(), callbacks.end(), callback) == callbacks.end())
+        callbacks.push_back(callback);
+}
+
+void Character::removeAnimationEventCallback(AnimationEvent event, CharacterCallback callback) {
+    std::erase(callbacks_[event], callback);
+}
+
+void Character::removeAnimationEventCallbacks() {
+    for (auto& callbacks : callbacks_)
+        callbacks.clear();
+}
+
+void Character::advanceTime(double seconds) {
+    const platform::Lifeline::Watch watch(lifeline_);
+    animator_.advanceTime(seconds * attackAnimationSpeed());
+    while (watch.alive()) {
+        const std::optional<AnimationEvent> event = animator_.takeDueEvent();
+        if (!event)
+            return;
+        raise(*event);
+    }
+}
+
+void Character::raise(AnimationEvent event) {
+    const platform::Lifeline::Watch watch(lifeline_);
+    const auto& callbacks = callbacks_[event];
+    // A callback may shorten the list, or destroy the character.
+    for (std::size_t left = callbacks.size(); left > 0; left = std::min(left - 1, callbacks.size())) {
+        const CharacterCallback callback = callbacks[left - 1];
+        callback.call(callback.listener, *this);
+        if (!watch.alive())
+            return;
+    }
+}
+
+} // namespace app

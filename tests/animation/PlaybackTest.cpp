@@ -1,0 +1,170 @@
+#include "animation/TestPuppet.h"
+#include "platform/core/Numbers.h"
+
+#include <gmock/gmock.h>
+
+namespace animation {
+namespace {
+
+using platform::Image;
+using platform::Json;
+using platform::Point;
+
+class Playback : public testing::Test, public TestPuppet {
+protected:
+    void play(const Json& animations) {
+        puppet = make(animations);
+        puppet->setOnAnimationCompleteCallback([this] { ++reports; });
+        puppet->play();
+    }
+
+    int clock() const { return puppet->currentAnimation()->currentTime(); }
+    const Image& image(std::size_t depth = 0) const {
+        return dynamic_cast<const Image&>(*puppet->currentAnimation()->children().at(depth));
+    }
+
+    std::shared_ptr<RigletMC> puppet;
+    int reports = 0;
+};
+
+TEST(Transform, TurnsTheWayOfItsSpin) {
+    const struct {
+        double from, to;
+        int spin;
+        double halfway;
+    } cases[] = {{350, 10, 1, 360}, {10, 350, -1, 0}, {10, 350, 1, 180}, {350, 10, -1, 180},
+                 {10, 90, 0, 10},   {0, 400, 1, 20},  {0, -400, -1, -20}};
+    for (const auto& turn : cases) {
+        Transform transform{.angle = turn.from};
+        transform.transformLerp({.angle = turn.to}, 0.5, turn.spin);
+        EXPECT_DOUBLE_EQ(transform.angle, turn.halfway) << turn.from << " to " << turn.to;
+    }
+}
+
+TEST_F(Playback, ComposesAChainOfBones) {
+    play(Json::parse(R"({"@length": "1000", "timeline": [
+        {"@id": "0", "key": [{"bone": {"@x": "10", "@y": "20", "@scale_x": "2", "@a": "0.5"}},
+                {"@time": "1000", "bone": {"@x": "30", "@y": "20", "@scale_x": "2", "@a": "0.5", "@angle": "180"}}]},
+        {"@id": "1", "key": {"bone": {"@x": "15", "@angle": "90"}}},
+        {"@id": "2", "key": {"object": {"@x": "5", "@y": "4", "@angle": "-135", "@a": "0.5"}}}],
+        "mainline": {"key": {"bone_ref": [{"@timeline": "0"}, {"@timeline": "1", "@parent": "0"}],
+                             "object_ref": {"@timeline": "2", "@parent": "1"}}}})"));
+    puppet->advanceTime(0.5);
+
+    // The root stands at (20, 20) and points up, so the second bone is at (20, 50) and points left.
+    EXPECT_NEAR(image().x(), 10, 1e-9);
+    EXPECT_NEAR(image().y(), -46, 1e-9);
+    EXPECT_NEAR(image().rotation(), -platform::PI / 4, 1e-6);
+    EXPECT_EQ(image().scaleX(), 2);
+    EXPECT_EQ(image().alpha(), 0.25);
+}
+
+TEST_F(Playback, PivotsFallBackToTheFileAndFollowTheTexture) {
+    play(Json::parse(R"({"@length": "400", "timeline": {"key": [
+        {"object": {}},
+        {"@time": "100", "object": {"@x": "1", "@pivot_x": "0.25", "@pivot_y": "0.75"}},
+        {"@time": "200", "object": {"@x": "1", "@file": "1", "@pivot_x": "0.5", "@pivot_y": "0"}}]},
+        "mainline": {"key": [{"object_ref": {}}, {"@id": "1", "@time": "100", "object_ref": {"@key": "1"}},
+                             {"@id": "2", "@time": "200", "object_ref": {"@key": "2"}}]}})"));
+    for (const Point pivot : {Point{20, 10}, {15, 7.5}, {10, 5}, {10, 5}, {5, 30}}) {
+        EXPECT_EQ(image().pivot(), pivot) << "at " << clock();
+        puppet->advanceTime(0.05);
+    }
+    EXPECT_EQ(image().texture(), atlas.getTexture("head.old"));
+}
+
+TEST_F(Playback, TheMainLineOrdersAndHidesImagesThatAnimationsShare) {
+    const Json shuffle = Json::parse(R"({"@name": "shuffle", "@length": "300", "timeline": [
+        {"@id": "0", "key": {"object": {"@x": "1"}}}, {"@id": "1", "key": {"object": {"@x": "2"}}}],
+        "mainline": {"key": [
+            {"object_ref": [{"@timeline": "0"}, {"@timeline": "1"}]},
+            {"@id": "1", "@time": "100", "object_ref": [{"@timeline": "1"}, {"@timeline": "0"}]},
+            {"@id": "2", "@time": "200", "object_ref": {"@timeline": "0"}}]}})");
+    play({slide("slide", 100, true), shuffle});
+    const Image* shared = &image();
+    puppet->setAnimationByName("shuffle");
+    EXPECT_EQ(&image(), shared);
+
+    for (const std::vector<double>& expected : {std::vector{1.0, 2.0}, {2, 1}, {1}, {1}, {2, 1}}) {
+        std::vector<double> shown;
+        for (const auto& child : puppet->currentAnimation()->children()) {
+            if (child->visible())
+                shown.push_back(child->x());
+        }
+        EXPECT_EQ(shown, expected) << "at " << clock();
+        puppet->advanceTime(0.1);
+    }
+}
+
+TEST_F(Playback, KeysAtTheSameTimeHoldTheirPose) {
+    Json animation = slide("snap", 100, true);
+    animation["timeline"]["key"][1]["@time"] = "0";
+    play(animation);
+    EXPECT_EQ(image().x(), 0);
+    puppet->advanceTime(0.05);
+    EXPECT_EQ(image().x(), 0);
+}
+
+TEST_F(Playback, ALoopCountsWholeMillisecondsAndReportsEveryAdvance) {
+    play(slide("idle", 100, true));
+    const struct {
+        double speed, seconds;
+        int clock;
+    } steps[] = {{1, 0.01667, 16}, {0.6, 0.01667, 26}, {1, 0.074, 100},
+                 {1, 0.001, 1},    {1, 1.05, 51},      {-1, 0.37, 81}};
+    for (const auto& step : steps) {
+        puppet->setPlaybackSpeed(step.speed);
+        puppet->advanceTime(step.seconds);
+        EXPECT_EQ(clock(), step.clock);
+    }
+    puppet->setPlaybackSpeed(0);
+    puppet->advanceTime(1);
+    EXPECT_EQ(reports, 6);
+}
+
+TEST_F(Playback, AOneShotReportsOnceAndOnlyPlayRestartsIt) {
+    play(slide("blow", 500, false));
+    puppet->advanceTime(0.2);
+    puppet->pause();
+    puppet->advanceTime(0.2);
+    puppet->play();
+    puppet->advanceTime(0.2);
+    EXPECT_EQ(std::pair(clock(), reports), std::pair(400, 0));
+
+    puppet->advanceTime(0.2);
+    puppet->setAnimationByName("blow");
+    puppet->advanceTime(0.2);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(image().x(), 500);
+    EXPECT_TRUE(puppet->isComplete() && !puppet->isPlaying());
+    EXPECT_THROW(puppet->setAnimationByName("dance"), std::runtime_error);
+
+    puppet->play();
+    puppet->advanceTime(0.1);
+    EXPECT_EQ(image().x(), 100);
+    puppet->setPlaybackSpeed(-1);
+    puppet->advanceTime(0.3);
+    EXPECT_EQ(std::tuple(clock(), puppet->currentFrame(), reports), std::tuple(0, 0, 2));
+}
+
+TEST_F(Playback, CommandsWaitUntilDocumentAndTexturesAreReady) {
+    const auto data = std::make_shared<ScmlData>("late");
+    const auto textures = std::make_shared<TexturePack>("late", atlas);
+    std::string playingWhenReady;
+    puppet = std::make_shared<RigletMC>(data, [&] {
+        playingWhenReady = puppet->isPlaying() ? puppet->currentAnimation()->name() : "nothing";
+    });
+    puppet->init(textures);
+    puppet->setAnimationByName("second", false);
+    puppet->play();
+    puppet->advanceTime(0.05);
+
+    ScmlParser::parseScml(*data, document({slide("first", 100, true), slide("second", 100, true)}));
+    EXPECT_THROW(puppet->numFrames(), std::logic_error);
+    textures->createTexturePack(*data);
+    EXPECT_EQ(playingWhenReady, "second");
+    EXPECT_EQ(clock(), 0);
+}
+
+} // namespace
+} // namespace animation

@@ -1,0 +1,189 @@
+#include "app/character/Character.h"
+#include "animation/TestPuppet.h"
+#include "app/character/CharacterDataReader.h"
+#include "platform/data/DataError.h"
+
+#include <gmock/gmock.h>
+
+namespace app {
+namespace {
+
+using animation::TestPuppet;
+using platform::Json;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int STRIKE = 20;
+constexpr int DIE = 21;
+
+Json heroRecord() {
+    return Json::parse(R"({"id": 2, "behavior": 0, "health": 100, "health-regen-rate": 5, "attack-rate": 0.5,
+        "displacement": [{}, {"x": 3, "y": 4}, {}], "name-text-id": "names.t1", "pool-size": 2, "hit-type": 0,
+        "lifebar-positions": [{"state": 1, "x": 0, "y": -200}],
+        "animation-sequences": [
+            {"id": 0, "sequence": [{"state": 1, "animation": "idle"}]},
+            {"id": 15, "sequence": [{"state": 16, "animation": "idle"}]},
+            {"id": 20, "sequence": [{"state": 5, "animation": "attack_stand_0"}, {"state": 1, "animation": "idle"}]},
+            {"id": 21, "sequence": [{"state": 8, "animation": "die"}]}],
+        "animation-events": [{"animation": "attack_stand_0", "time": 0.3, "type": "EVENT_ATTACK"},
+                             {"animation": "die", "time": 0.4, "type": "EVENT_LAND"},
+                             {"animation": "die", "time": 0.45, "type": "EVENT_DIE"}],
+        "attacks": [{"id": 0, "attacks": [{"id": 0, "damage": 10, "probability": 1, "trigger": 20, "sounds": ["thud"]},
+                                          {"id": 2, "probability": 3, "trigger": 20}]}],
+        "deaths": [{"id": 0, "deaths": [{"id": 0, "probability": 1, "trigger": 21}]}]})");
+}
+
+CharacterTable read(const Json& record) {
+    return readCharacters(record, {[](const std::string& id) { return "text of " + id; },
+                                   [](const std::string& name) { return static_cast<int>(name.size()); }});
+}
+
+TEST(CharacterDataReader, FilesRecordsByIdAndResolvesTheirNames) {
+    const CharacterTable table = read(heroRecord());
+    ASSERT_THAT(table, ElementsAre(testing::IsNull(), testing::IsNull(), testing::NotNull()));
+    const CharacterData& hero = *table[2];
+    EXPECT_EQ(hero.nameText, "text of names.t1");
+    EXPECT_EQ(hero.celebrateSoundId, -1);
+    EXPECT_EQ(hero.displacements[1], (platform::Point{3, 4}));
+
+    const auto& attacks = hero.attackProbabilities.at(0);
+    EXPECT_THAT(attacks.at(0).value.sounds, ElementsAre(4));
+    EXPECT_EQ(attacks.at(1).weight, 0.75);
+    EXPECT_EQ(attacks.at(1).value.probability, 3);
+}
+
+TEST(CharacterDataReader, RefusesWhatARunCouldNotPlay) {
+    const struct {
+        const char* path;
+        Json value;
+        const char* fault;
+    } cases[] = {
+        {"/behavior", 3, "\"behavior\""},
+        {"/behavior", 1, "lacks a set of attacks"},
+        {"/health", 0, "no health"},
+        {"/displacement/3", Json::object(), "displacement"},
+        {"/lifebar-positions/0/state", 2e9, "\"state\""},
+        {"/animation-sequences/1/id", 14, "no sequence 15"},
+        {"/animation-sequences/1/sequence", Json::array(), "no steps"},
+        {"/animation-events/0/type", "EVENT_SNEEZE", "EVENT_SNEEZE"},
+        {"/attacks/0/attacks/1/trigger", 99, "no sequence 99"},
+        {"/deaths/0/deaths/0/probability", 0, "can be chosen"},
+    };
+    for (const auto& broken : cases) {
+        Json record = heroRecord();
+        record[Json::json_pointer(broken.path)] = broken.value;
+        EXPECT_THAT([&] { read(record); }, testing::ThrowsMessage<platform::DataError>(
+                                               AllOf(HasSubstr("character 2"), HasSubstr(broken.fault))));
+    }
+}
+
+class CharacterTest : public testing::Test, public TestPuppet {
+protected:
+    CharacterTest() {
+        hero->reset();
+        hero->triggerAnimation(ANIM_TRIGGER_IDLE_STAND);
+    }
+
+    template <char Mark>
+    void hear(AnimationEvent event) {
+        hero->addAnimationEventCallback(event, CharacterCallback::of<&CharacterTest::note<Mark>>(*this));
+    }
+
+    template <char Mark>
+    void note(Character&) {
+        heard += Mark;
+        if (reaction)
+            reaction();
+    }
+
+    void advance(int tenths) {
+        while (tenths-- > 0)
+            hero->advanceTime(0.1);
+    }
+
+    CharacterTable table = read(heroRecord());
+    std::unique_ptr<Character> hero = std::make_unique<Character>(
+        *table[2],
+        make({slide("idle", 1000, true), slide("attack_stand_0", 500, false), slide("die", 200, false)}));
+    std::string heard;
+    std::function<void()> reaction;
+};
+
+TEST_F(CharacterTest, ATriggerWaitsForTheRunningAnimationAndTheLatestWins) {
+    hero->triggerAnimation(STRIKE);
+    EXPECT_EQ(hero->animationState(), ANIM_STATE_IDLE_STAND);
+    advance(1);
+    EXPECT_EQ(hero->animationState(), ANIM_STATE_ATTACK_STAND);
+    EXPECT_EQ(hero->lifeBarPosition(), (platform::Point{0, -200}));
+    advance(5);
+    EXPECT_EQ(hero->animationState(), ANIM_STATE_IDLE_STAND);
+
+    hero->sprite()->stop();
+    hero->triggerAnimation(STRIKE);
+    hero->triggerAnimation(ANIM_TRIGGER_CELEBRATE);
+    hero->triggerAnimation(DIE);
+    hero->triggerAnimation(ANIM_TRIGGER_RAISE_GRAVE);
+    advance(4);
+    EXPECT_EQ(hero->animationState(), ANIM_STATE_ATTACK_STAND);
+    advance(20);
+    EXPECT_EQ(hero->animationState(), ANIM_STATE_DIE_STAND);
+}
+
+TEST_F(CharacterTest, HasteBringsTheBlowForwardOnlyDuringAnAttack) {
+    hear<'a'>(EVENT_ATTACK);
+    hero->setAttackAnimationSpeed(1.5);
+    EXPECT_EQ(hero->attackAnimationSpeed(), 1);
+
+    hero->sprite()->stop();
+    hero->triggerAnimation(STRIKE);
+    hero->setAttackAnimationSpeed(1.5);
+    advance(1);
+    EXPECT_THAT(heard, IsEmpty());
+    advance(1);
+    EXPECT_EQ(heard, "a");
+    advance(20);
+    EXPECT_EQ(heard, "a");
+}
+
+TEST_F(CharacterTest, EventsOutliveTheirAnimationAndFireLastToFirst) {
+    hear<'l'>(EVENT_LAND);
+    hear<'1'>(EVENT_DIE);
+    hear<'2'>(EVENT_DIE);
+    hear<'1'>(EVENT_DIE);
+    hero->triggerAnimation(DIE);
+    advance(3);
+    hero->advanceTime(0.2);
+    EXPECT_EQ(heard, "21l");
+}
+
+TEST_F(CharacterTest, ACallbackMayRestartOrDestroyTheCharacter) {
+    hear<'l'>(EVENT_LAND);
+    hear<'d'>(EVENT_DIE);
+    hero->triggerAnimation(DIE);
+    advance(1);
+    reaction = [this] { hero->triggerAnimation(DIE); };
+    hero->advanceTime(1);
+    EXPECT_EQ(heard, "d");
+
+    reaction = [this] { hero.reset(); };
+    hero->advanceTime(1);
+    EXPECT_EQ(heard, "dd");
+}
+
+TEST_F(CharacterTest, ResetUndoesAWavesModifiers) {
+    hero->applyModifiers({.health = 2, .attack = 1.5, .attackRate = 0.5});
+    EXPECT_EQ(hero->damage(), 0);
+    hero->setCurrentAttack(&table[2]->attackProbabilities[0][0].value);
+    hero->setHealth(195);
+    hero->regenHealth(2);
+    EXPECT_EQ(std::tuple(hero->health(), hero->damage(), hero->attackRate()), std::tuple(200, 15, 0.25));
+
+    hero->reset();
+    EXPECT_EQ(std::tuple(hero->health(), hero->damage(), hero->attackRate()), std::tuple(100, 0, 0.5));
+    EXPECT_FALSE(hero->lifeBarPosition());
+}
+
+} // namespace
+} // namespace app
