@@ -35,8 +35,6 @@ public:
     void log(LogLevel level, std::string_view line) override;
 
 private:
-    void launchBrowser(const std::string& url) override;
-
     FolderFiles files_;
     DiskStores stores_;
     std::unique_ptr<Locale> locale_;

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "platform/runtime/FramePacer.h"
 #include "platform/runtime/Host.h"
+
+#include <chrono>
+
+union SDL_Event;
 
 namespace platform {
 
 /// The part of a host that SDL supplies wherever it runs: window, input, drawing, sound and the clocks.
-/// A subclass adds files, locale and network, and calls `frame` from its loop.
+/// A subclass adds files, locale and network, and calls `turn` from its loop.
 class SdlHost : public Host {
 public:
     ~SdlHost() override;
@@ -20,20 +25,31 @@ protected:
     /// Throws std::runtime_error, with one line for the player, when no window can be opened.
     SdlHost(const std::string& title, Device device, std::uint64_t seed);
 
-    /// Sends the first activation. Call it once the application listens.
+    /// Shows the window and sends the first activation. Call it once the application listens.
     void start();
-    /// Delivers the input that is waiting, then steps and draws a frame. While inactive it draws only to
-    /// repair the window.
-    void frame();
-    /// Sleeps until there is input, or for that long.
-    void waitForInput(double seconds);
-    /// Deactivates, so that the game saves, and then exits with status 0.
-    void shutDown();
+    /// Delivers the input that is waiting, then steps and draws a frame if one is due. While inactive it
+    /// draws only to repair the window. It never sleeps.
+    void turn();
+    /// Sleeps until there is a reason for another turn.
+    void rest();
+
+    void launchBrowser(const std::string& url) override;
 
 private:
-    class Devices;
+    struct Devices;
 
+    double seconds() const { return timer() / 1000; }
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(int kind);
+    void resume();
+    void paint();
+
+    std::chrono::steady_clock::time_point startTime_ = std::chrono::steady_clock::now();
     std::unique_ptr<Devices> devices_;
+    FramePacer pacer_;
+    /// A window that is never given the focus must run all the same, so only its loss counts.
+    bool focusLost_ = false;
+    bool needsRepair_ = false;
 };
 
 } // namespace platform
