@@ -1,6 +1,7 @@
 #include "pack/Packer.h"
 
 #include "pack/audio/AudioLibrary.h"
+#include "pack/characters/Cast.h"
 #include "pack/data/DataLibrary.h"
 #include "pack/graphics/GraphicsLibraries.h"
 #include "pack/support/Parallel.h"
@@ -14,9 +15,24 @@ namespace {
 using Libraries = std::map<std::string, Files>;
 
 /// The cast's animations, and the data files with the cast's records added to the level data.
-Libraries packCastAndData(const Sources& sources, const Cache&) {
-    const platform::Json data = readDataSources(sources.content / "data");
-    return {{"library_scml", {}}, {"library_data", makeDataLibrary(data, sources.dataKey)}};
+Libraries packCastAndData(const Sources& sources, const Cache& cache) {
+    const std::string recordsFile = "records.dat";
+    const Path characters = sources.content / "characters";
+    // The animations are as much the work of this program as of their sources.
+    const std::string inputs = fingerprint({"/proc/self/exe"}) + fingerprint(findFiles(characters, ".json")) +
+                               fingerprint(findFiles(sources.content / "art/atlas1/characters", ".svg"));
+    Files animations = cache.fetch("cast " + inputs, [&] {
+        const Cast cast = expandCast(sources.content);
+        Files files{{recordsFile, platform::amf3::encode(cast.records)}};
+        for (const auto& [name, document] : cast.documents)
+            files[name + ".dat"] = platform::amf3::encode(document);
+        return files;
+    });
+
+    platform::Json data = readDataSources(sources.content / "data");
+    const platform::Json records = platform::amf3::decode(animations.extract(recordsFile).mapped());
+    mergeData(data["dat14"]["levels"]["characters"], records, characters);
+    return {{"library_scml", animations}, {"library_data", makeDataLibrary(data, sources.dataKey)}};
 }
 
 Files zipAll(const Libraries& libraries) {
