@@ -19,8 +19,8 @@ struct Mastering {
     int vorbisQuality;
 };
 
-constexpr Mastering EFFECT{-13, 0.1, 3};
-constexpr Mastering MUSIC{-15, 3, 3};
+constexpr Mastering EFFECT{-14, 0.1, 3};
+constexpr Mastering MUSIC{-19, 3, 3};
 /// Leaves room for the overshoot of lossy coding.
 constexpr double PEAK_CEILING = -2;
 /// SoX clips between effects, so it is handed clips that peak no higher than this.
@@ -46,7 +46,9 @@ Clip withPeak(Clip clip, double level) {
 }
 
 Bytes master(Clip clip, const Mastering& mastering, const Studio& studio) {
-    clip.amplify(std::min(mastering.loudness - clip.loudness(mastering.windowSeconds),
+    // Ears and small speakers make little of deep bass, so it does not count towards loudness.
+    const Clip heard = studio.process(clip, {"highpass", "150"});
+    clip.amplify(std::min(mastering.loudness - heard.loudness(mastering.windowSeconds),
                           PEAK_CEILING - clip.peakLevel()));
     return studio.encode(clip, mastering.vorbisQuality);
 }
