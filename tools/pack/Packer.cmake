@@ -18,6 +18,16 @@ foreach(setting DISPLAY_FONT SMALL_FONT SOUND_FONT C_KEY)
     target_compile_definitions(pack_core INTERFACE GRAVESHAFT_${setting}="${GRAVESHAFT_${setting}}")
 endforeach()
 
+# Cached results are only good for the code that made them, whichever preset built it.
+file(GLOB_RECURSE headers ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources} ${headers})
+set(packer_digest "")
+foreach(source IN LISTS sources headers)
+    file(SHA256 ${source} source_digest)
+    string(SHA256 packer_digest "${packer_digest}${source_digest}")
+endforeach()
+set_property(SOURCE support/Cache.cpp PROPERTY COMPILE_DEFINITIONS GRAVESHAFT_PACKER_DIGEST="${packer_digest}")
+
 add_executable(pack main.cpp)
 target_compile_options(pack PRIVATE -g0)
 target_link_libraries(pack PRIVATE pack_core)

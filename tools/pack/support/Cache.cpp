@@ -12,8 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Raise this when the packer starts to make something different from the same sources.
-constexpr int PACKER_VERSION = 1;
 constexpr std::string_view EXTENSION = ".cached";
 constexpr std::chrono::hours KEEP_UNUSED{7 * 24};
 
@@ -32,7 +30,7 @@ std::optional<Files> load(const Path& entry) {
 } // namespace
 
 Files Cache::fetch(std::string_view inputs, const std::function<Files()>& make) const {
-    const std::string key = platform::format("%s %s", PACKER_VERSION, inputs);
+    const std::string key = platform::format("%s %s", GRAVESHAFT_PACKER_DIGEST, inputs);
     const Path entry = folder_ / platform::sha256Hex(platform::asBytes(key)).append(EXTENSION);
     if (auto files = load(entry)) {
         fs::last_write_time(entry, fs::file_time_type::clock::now());

@@ -6,7 +6,7 @@
 
 namespace tools::pack {
 
-/// Results of slow steps, filed under a digest of everything that went into them. Several threads and
+/// Results of slow steps, filed under a digest of everything that went into them, the packer's own code included. Several threads and
 /// processes may share one folder.
 class Cache {
 public:

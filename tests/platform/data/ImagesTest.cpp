@@ -1,0 +1,32 @@
+#include "platform/data/DataErrors.h"
+#include "platform/data/Dds.h"
+#include "platform/data/Png.h"
+
+namespace platform {
+namespace {
+
+TEST(Png, KeepsStraightAlphaAndRefusesDamage) {
+    const Bitmap bitmap{2, 1, {255, 128, 0, 64, 1, 2, 3, 0}};
+    Bytes file = png::encode(bitmap);
+    EXPECT_EQ(png::size(file), (BitmapSize{2, 1}));
+    EXPECT_EQ(png::decode(file).rgba, bitmap.rgba);
+
+    EXPECT_THAT([&] { png::decode(ByteView(file).first(45), "logo.png"); }, failsWith("logo.png"));
+    EXPECT_THAT([&] { png::decode({}); }, failsWith("not a PNG"));
+    file[18] = file[22] = 0x1F; // Some 8000 pixels each way, from a file of a few dozen bytes.
+    EXPECT_THAT([&] { png::decode(file); }, failsWith("impossible"));
+}
+
+TEST(Dds, DecodesBothBlockModesAndPartialBlocks) {
+    Bytes file = dds::header({6, 1});
+    EXPECT_THAT([&] { dds::decode(file, "walls"); }, failsWith("walls", "truncated"));
+    file.insert(file.end(), {0x00, 0xF8, 0x1F, 0x00, 0b11'10'01'00, 0, 0, 0, // Red to blue.
+                             0x00, 0x00, 0xE0, 0x07, 0b00'00'11'10, 0, 0, 0}); // Black to green, or clear.
+    EXPECT_EQ(dds::decode(file).rgba,
+              (Bytes{255, 0, 0, 255, 0, 0, 255, 255, 170, 0, 85, 255, 85, 0, 170, 255, 0, 127, 0, 255, 0, 0, 0, 0}));
+    file[19] = 0x80;
+    EXPECT_THAT([&] { dds::decode(file); }, failsWith("impossible"));
+}
+
+} // namespace
+} // namespace platform
