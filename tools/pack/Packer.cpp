@@ -18,8 +18,7 @@ using Libraries = std::map<std::string, Files>;
 Libraries packCastAndData(const Sources& sources, const Cache& cache) {
     const std::string recordsFile = "records.dat";
     const Path characters = sources.content / "characters";
-    // The animations are as much the work of this program as of their sources.
-    const std::string inputs = fingerprint({"/proc/self/exe"}) + fingerprint(findFiles(characters, ".json")) +
+    const std::string inputs = fingerprint(findFiles(characters, ".json")) +
                                fingerprint(findFiles(sources.content / "art/atlas1/characters", ".svg"));
     Files animations = cache.fetch("cast " + inputs, [&] {
         const Cast cast = expandCast(sources.content);
@@ -37,10 +36,11 @@ Libraries packCastAndData(const Sources& sources, const Cache& cache) {
 
 Files zipAll(const Libraries& libraries) {
     const std::vector<Libraries::value_type> list(libraries.begin(), libraries.end());
+    const auto zipOne = [](const auto& library) {
+        return Files{{library.first + ".zip", makeZip(library.second)}};
+    };
     Files zips;
-    for (Files& zip : parallelMap(list, [](const auto& library) {
-             return Files{{library.first + ".zip", makeZip(library.second)}};
-         }))
+    for (Files& zip : parallelMap(list, zipOne))
         zips.merge(zip);
     return zips;
 }
