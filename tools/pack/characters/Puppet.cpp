@@ -97,9 +97,10 @@ std::vector<Piece> Puppet::strike(const Pose& pose) const {
     pieces.push_back({"jaw", "neck", "jaw", head.place({0, 0, -pose["jaw"][0]})});
     pieces.push_back({"head", "neck", "head", head, 1 / headSquash, headSquash});
     pieces.push_back({"lids", "neck", "lids", head, 1 / headSquash, headSquash, pose["lids"][0]});
+    // A negative scale turns the trail over, for a swing that goes upwards.
+    pieces.push_back({"trail", "", "trail", onArmScale(trail), std::abs(trailScale), trailScale, trail[4]});
     pieces.push_back({"weapon", carrier("looseWeapon", "near elbow"), "weapon", weapon});
     addArm(pieces, "near", arm, pose.has("looseArm"));
-    pieces.push_back({"trail", "", "trail", onArmScale(trail), trailScale, trailScale, trail[4]});
     pieces.push_back({"flash", "near elbow", "flash",
                       weapon.place({muzzle_.x + flash[0] * range_, muzzle_.y}), flash[1], flash[1],
                       flash[2]});
