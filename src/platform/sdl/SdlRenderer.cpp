@@ -2,34 +2,15 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/data/Bitmap.h"
-
-#include <array>
+#include "platform/sdl/SdlGeometry.h"
 
 namespace platform {
 namespace {
 
-constexpr std::size_t QUAD_VERTICES = 4;
-constexpr std::array<int, 6> QUAD_INDICES{0, 1, 2, 1, 3, 2};
 /// More than the busiest frame has in one batch.
-constexpr std::size_t EXPECTED_QUADS = 4096;
+constexpr std::size_t EXPECTED_VERTICES = 16384;
 
 static_assert(sizeof(Rgba) == sizeof(SDL_Color), "vertices go to SDL as they are");
-
-SDL_BlendMode toSdl(BlendMode mode) {
-    switch (mode) {
-    case BlendMode::ADD: return SDL_BLENDMODE_ADD;
-    case BlendMode::NONE: return SDL_BLENDMODE_NONE;
-    default: return SDL_BLENDMODE_BLEND;
-    }
-}
-
-/// Rounds the edges, not the size, so that rectangles that meet on the stage meet on screen.
-SDL_Rect toPixels(const Rect& rect, Point scale = {1, 1}) {
-    const int left = toInt(std::round(rect.x * scale.x));
-    const int top = toInt(std::round(rect.y * scale.y));
-    return {left, top, toInt(std::round(rect.right() * scale.x) - left),
-            toInt(std::round(rect.bottom() * scale.y) - top)};
-}
 
 } // namespace
 
@@ -44,7 +25,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, bool waitForScreen)
     if (!renderer_) {
         throw SdlError("Cannot draw into the window");
     }
-    indices_.reserve(EXPECTED_QUADS * QUAD_INDICES.size());
+    growQuadIndices(indices_, EXPECTED_VERTICES);
 }
 
 std::unique_ptr<GpuTexture> SdlRenderer::createTexture(PixelSource pixels) {
@@ -152,18 +133,12 @@ void SdlRenderer::useStageUnits(bool use) {
 }
 
 bool SdlRenderer::submit(SDL_Texture* texture, std::span<const Vertex> vertices) {
-    const std::size_t indexCount = vertices.size() / QUAD_VERTICES * QUAD_INDICES.size();
-    while (indices_.size() < indexCount) {
-        const auto firstVertex = static_cast<int>(indices_.size() / QUAD_INDICES.size() * QUAD_VERTICES);
-        for (const int corner : QUAD_INDICES) {
-            indices_.push_back(firstVertex + corner);
-        }
-    }
+    const int indexCount = growQuadIndices(indices_, vertices.size());
     const Vertex& first = vertices.front();
     return SDL_RenderGeometryRaw(native(), texture, &first.x, sizeof(Vertex),
                                  reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.u,
                                  sizeof(Vertex), static_cast<int>(vertices.size()), indices_.data(),
-                                 static_cast<int>(indexCount), sizeof(int)) == 0;
+                                 indexCount, sizeof(int)) == 0;
 }
 
 } // namespace platform

@@ -1,0 +1,98 @@
+#include "bench/SdlComparison.h"
+
+#include "bench/Meters.h"
+#include "platform/sdl/SdlGeometry.h"
+
+namespace tools::bench {
+
+using namespace platform;
+
+namespace {
+
+constexpr double RATIO_LIMIT = 1.05;
+
+} // namespace
+
+Figures SdlComparison::compare(int frames, const std::function<void()>& step,
+                               const std::function<void()>& draw) {
+    std::vector<double> whole;
+    std::vector<double> bare;
+    for (int frame = 0; frame < frames; ++frame) {
+        const double stepTime = millisecondsOf(step);
+        batches_.clear();
+        recording_ = true;
+        draw();
+        recording_ = false;
+
+        // Whichever is drawn second finds the caches warm, so they take turns.
+        for (const bool isBare : {frame % 2 == 0, frame % 2 != 0}) {
+            const double time = millisecondsOf([&] {
+                isBare ? replay() : draw();
+                waitForPixels();
+            });
+            isBare ? bare.push_back(time) : whole.push_back(stepTime + time);
+        }
+    }
+    return {{"whole frame, median", median(whole), "ms"},
+            {"same vertices straight to SDL, median", median(bare), "ms"},
+            {"frame time against bare SDL", median(whole) / median(bare), "x", RATIO_LIMIT}};
+}
+
+std::unique_ptr<GpuTexture> SdlComparison::createTexture(PixelSource pixels) {
+    return canvas_.renderer().createTexture(std::move(pixels));
+}
+
+void SdlComparison::beginFrame(Size stage) {
+    drawCalls_ = 0;
+    if (!recording_) {
+        canvas_.renderer().beginFrame(stage);
+    }
+}
+
+void SdlComparison::draw(const BatchState& state, std::span<const Vertex> vertices) {
+    ++drawCalls_;
+    recording_ ? record(state, vertices) : canvas_.renderer().draw(state, vertices);
+}
+
+void SdlComparison::endFrame() {
+    if (!recording_) {
+        canvas_.renderer().endFrame();
+    }
+}
+
+void SdlComparison::record(const BatchState& state, std::span<const Vertex> vertices) {
+    Batch& batch = batches_.emplace_back();
+    batch.texture = canvas_.renderer().native(state.texture);
+    batch.blend = toSdl(state.blend);
+    if (state.clip) {
+        batch.clip = toPixels(*state.clip);
+    }
+    for (const Vertex& vertex : vertices) {
+        const Rgba color = vertex.color;
+        batch.vertices.push_back(
+            {{vertex.x, vertex.y}, {color.red, color.green, color.blue, color.alpha}, {vertex.u, vertex.v}});
+    }
+    growQuadIndices(batch.indices, vertices.size());
+}
+
+void SdlComparison::replay() {
+    SDL_Renderer* sdl = canvas_.renderer().native();
+    SDL_RenderClear(sdl);
+    for (const Batch& batch : batches_) {
+        SDL_RenderSetClipRect(sdl, batch.clip ? &*batch.clip : nullptr);
+        batch.texture ? SDL_SetTextureBlendMode(batch.texture, batch.blend)
+                      : SDL_SetRenderDrawBlendMode(sdl, batch.blend);
+        SDL_RenderGeometry(sdl, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                           batch.indices.data(), static_cast<int>(batch.indices.size()));
+    }
+    SDL_RenderSetClipRect(sdl, nullptr);
+}
+
+/// Drawing is only queued; reading a pixel back waits until it is done.
+void SdlComparison::waitForPixels() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(canvas_.renderer().native(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+} // namespace tools::bench
