@@ -9,7 +9,7 @@ define build
 	@cmake --build build/$(1) --parallel $(JOBS) --target $(2)
 endef
 
-.PHONY: run test check format packages clean
+.PHONY: run test check bench format packages clean
 
 run: packages
 	$(call build,release,graveshaft)
@@ -24,6 +24,10 @@ check: packages
 	@scripts/check-includes
 	$(call build,sanitize,all)
 	ctest --preset sanitize --parallel $(JOBS)
+
+bench: packages
+	$(call build,release,graveshaft bench)
+	build/release/tools/bench/bench build/bench.json $(ONLY)
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -7,20 +7,31 @@
 namespace platform {
 namespace {
 
-constexpr const char* NO_DISPLAY = "Cannot open a window";
+constexpr const char* DRIVER_SETTING = "SDL_VIDEODRIVER";
 /// Leaves room for the title bar.
 constexpr double DESKTOP_SHARE = 0.92;
 constexpr double SMALLEST_SCALE = 0.2;
 
-/// With no display SDL quietly picks a driver that shows nothing. That is only of use when asked for.
-void refuseInvisibleFallback() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
-    const bool invisible = driver == "offscreen" || driver == "dummy" || driver == "evdev";
-    if (invisible && (!wanted || std::string_view(wanted).find(driver) == std::string_view::npos)) {
-        throw std::runtime_error(std::string(NO_DISPLAY) +
-                                 ": there is no display (is DISPLAY or WAYLAND_DISPLAY set?)");
+/// Left to itself with no display, SDL quietly picks a driver that shows nothing.
+std::string driversThatShow() {
+    // Without its folder, Wayland's library complains on standard error.
+    const bool waylandPossible = SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY");
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string_view driver = SDL_GetVideoDriver(index);
+        const bool invisible = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+        if (!invisible && (driver != "wayland" || waylandPossible)) {
+            drivers.append(drivers.empty() ? "" : ",").append(driver);
+        }
     }
+    return drivers;
+}
+
+SdlSubsystem startVideo() {
+    const char* wanted = SDL_getenv(DRIVER_SETTING);
+    const std::string drivers = wanted && *wanted ? wanted : driversThatShow();
+    SDL_SetHintWithPriority(DRIVER_SETTING, drivers.c_str(), SDL_HINT_OVERRIDE);
+    return {SDL_INIT_VIDEO, "Cannot open a window, because there is no display"};
 }
 
 double scaleThatFitsDesktop(Size stage) {
@@ -34,15 +45,14 @@ double scaleThatFitsDesktop(Size stage) {
 
 } // namespace
 
-SdlWindow::SdlWindow(const std::string& title, Size stage) : video_(SDL_INIT_VIDEO, NO_DISPLAY) {
-    refuseInvisibleFallback();
+SdlWindow::SdlWindow(const std::string& title, Size stage) : video_(startVideo()) {
     const double scale = scaleThatFitsDesktop(stage);
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    toInt(std::round(stage.width * scale)),
                                    toInt(std::round(stage.height * scale)),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!window_) {
-        throw SdlError(NO_DISPLAY);
+        throw SdlError("Cannot open a window");
     }
     SDL_SetWindowMinimumSize(native(), toInt(stage.width * SMALLEST_SCALE),
                              toInt(stage.height * SMALLEST_SCALE));
