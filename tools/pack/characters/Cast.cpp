@@ -36,8 +36,7 @@ Cast expandCast(const std::filesystem::path& contentDirectory) {
         proportions.update(entry.value("proportions", json::object()));
         return Member{"character" + std::to_string(entry.at("id").get<int>()), entry,
                       Rig(directory / "rigs", entry.at("rig"), entry.value("tempo", 1.0)),
-                      Puppet(proportions),
-                      chooseSkin(images, entry.value("skin", name), entry.value("shared", json::object()))};
+                      Puppet(proportions), chooseSkin(images, name, entry.value("shared", json::object()))};
     };
 
     Cast cast;

@@ -159,7 +159,8 @@ Frame Puppet::handTarget(const Frame& shoulder, const std::vector<double>& aim) 
 
 Puppet::Limb Puppet::poseLeg(const Frame& hips, double side, const std::vector<double>& step) const {
     const Frame ankle = Frame{side * hip_, ankle_}.place(onLegScale(step));
-    return reach(hips.place({side * hip_, 0}), ankle, leg_, KNEE_BEND);
+    // The hip joints stay level, or a deep lean would drop the far one onto its ankle.
+    return reach(facing(hips, 0).place({side * hip_, 0}), ankle, leg_, KNEE_BEND);
 }
 
 } // namespace tools::pack::characters

@@ -1,6 +1,7 @@
 #include "pack/characters/Skin.h"
 
 #include "pack/characters/Source.h"
+#include "pack/support/Files.h"
 
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
@@ -35,16 +36,16 @@ void readSheet(const std::filesystem::path& file, PieceImages& images) {
 
 PieceImages readPieceImages(const std::filesystem::path& directory) {
     PieceImages images;
-    for (const auto& entry : std::filesystem::directory_iterator(directory))
-        if (entry.path().extension() == ".svg")
-            within(entry.path().string(), [&] { readSheet(entry.path(), images); });
+    for (const Path& file : findFiles(directory, ".svg"))
+        within(file.string(), [&] { readSheet(file, images); });
     return images;
 }
 
-PieceImages chooseSkin(const PieceImages& images, const std::string& skin, const nlohmann::json& shared) {
+PieceImages chooseSkin(const PieceImages& images, const std::string& character,
+                       const nlohmann::json& shared) {
     PieceImages chosen;
     for (const auto& part : PARTS) {
-        const std::string name = shared.value(part.name, skin + "_" + part.name);
+        const std::string name = shared.value(part.name, character + "_" + part.name);
         if (const auto found = images.find(name); found != images.end())
             chosen[part.name] = found->second;
         else if (part.required || shared.contains(part.name))

@@ -23,7 +23,7 @@ using PieceImages = std::map<std::string, PieceImage>;
 /// The images of every sheet in `directory`, by name.
 PieceImages readPieceImages(const std::filesystem::path& directory);
 
-/// A character's images by part: "<skin>_<part>", unless `shared` names another image for that part.
-PieceImages chooseSkin(const PieceImages& images, const std::string& skin, const nlohmann::json& shared);
+/// A character's images by part: "<character>_<part>", unless `shared` names another image for that part.
+PieceImages chooseSkin(const PieceImages& images, const std::string& character, const nlohmann::json& shared);
 
 } // namespace tools::pack::characters
