@@ -26,6 +26,7 @@ struct BuildConfig {
     std::string moreGamesAppId;
     /// With two placeholders: `moreGamesAppId`, and a number that defeats caches.
     std::string moreGamesUrl;
+    std::string moreGamesBrowserUrl;
     std::string rateUrl;
     /// By store code.
     std::array<std::string, 3> mobileUpsellUrls;

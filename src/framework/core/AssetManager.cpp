@@ -48,7 +48,6 @@ void AssetManager::loadNext() {
     const int id = static_cast<int>(queue - queues_.begin());
     if (queue->loaded < queue->libraries.size()) {
         queue->libraries[queue->loaded++]->load(host_.files());
-        dispatch(EVENT_LIBRARY_PROGRESS, getLibraryQueueProgress(id));
     } else {
         queue->loading = false;
         dispatch(EVENT_LIBRARIES_LOADED, id);

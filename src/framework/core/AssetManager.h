@@ -16,8 +16,6 @@ class AssetLibrary;
 
 /// With the id of the queue that has been loaded.
 inline constexpr platform::Event<int> EVENT_LIBRARIES_LOADED{"librariesLoaded"};
-/// After each library, with the progress of its queue.
-inline constexpr platform::Event<double> EVENT_LIBRARY_PROGRESS{"libraryProgress"};
 
 /// Loads the libraries of cfg/assets.xml, one a frame, and hands out their entries by name.
 ///

@@ -60,8 +60,6 @@ void Forgeline::start(std::string_view gameClass, std::shared_ptr<Preloader> pre
     stage().addChild(core_->game);
     if (preloader) {
         stage().addChild(preloader);
-        preloader->listen(core_->assets, EVENT_LIBRARY_PROGRESS,
-                          [screen = preloader.get()](double progress) { screen->update(progress); });
         preloader->show();
     }
 }

@@ -28,8 +28,8 @@ public:
 
     /// Reads the files in cfg/, then sends EVENT_INITIALIZED.
     void init(std::string_view language);
-    /// Puts the game root of this registered class on the stage. A preloader is shown above it and follows
-    /// the loading of libraries, until its owner disposes it.
+    /// Puts the game root of this registered class on the stage. A preloader is shown above it, until
+    /// its owner disposes it.
     void start(std::string_view gameClass, std::shared_ptr<Preloader> preloader = nullptr);
     /// Disposes the game root.
     void stop();

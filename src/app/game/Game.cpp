@@ -1,0 +1,180 @@
+#include "app/game/Game.h"
+
+#include "app/App.h"
+#include "app/game/Managers.h"
+#include "app/game/SaveGame.h"
+#include "app/game/StartUp.h"
+#include "framework/core/AudioManager.h"
+#include "framework/core/Forgeline.h"
+#include "framework/core/StorageManager.h"
+#include "framework/core/Trace.h"
+#include "platform/data/DataError.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/Host.h"
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+namespace {
+
+using framework::TransitionData;
+
+constexpr std::array STATES_THAT_BACK_CLOSES{GAME_STATE_INGAME_MENU, GAME_STATE_MORE, GAME_STATE_SCORES,
+                                             GAME_STATE_SETTINGS,    GAME_STATE_SHOP, GAME_STATE_MORE_GAMES,
+                                             GAME_STATE_NEWS};
+
+} // namespace
+
+Game::Game() : managers_(std::make_unique<Managers>()), save_(std::make_unique<SaveGame>()) {
+    locator().states = &managers_->states;
+
+    time_.resume();
+    framework::AudioManager::instance().enableAudio();
+    setReceivesFrames(true);
+    listen(*this, EVENT_QUIT_APPLICATION_REQUESTED, [] { App::instance().onQuitApplicationRequested(); });
+    startUp_ = std::make_unique<StartUp>(*this, *managers_);
+}
+
+Game::~Game() = default;
+
+void Game::dispose() {
+    if (!managers_) {
+        return;
+    }
+    initialized_ = false;
+    // Windows use the managers to the last, and both the stage and a finger can keep one alive.
+    platform::Stage& root = framework::Forgeline::instance().stage();
+    root.touches().cancelAll();
+    root.touches().endHover();
+    managers_->states.dispose();
+    GameBase::dispose();
+    root.releaseRetired();
+    startUp_.reset();
+    managers_.reset();
+    locator() = {};
+}
+
+void Game::onEnterFrame(double seconds) {
+    if (!initialized_) {
+        startUp_->update();
+    } else if (!paused_) {
+        mainLoop(seconds);
+    }
+}
+
+void Game::mainLoop(double seconds) {
+    time_.update(seconds);
+}
+
+void Game::pause() {
+    paused_ = true;
+    time_.pause();
+    if (states().currentStateId() == GAME_STATE_GAMEPLAY) {
+        states().pushState(GAME_STATE_INGAME_MENU);
+    }
+    dispatch(EVENT_GAME_PAUSED);
+}
+
+void Game::resume() {
+    paused_ = false;
+    time_.resume();
+    dispatch(EVENT_GAME_RESUMED);
+}
+
+void Game::listenToStates() {
+    listen(states(), framework::EVENT_EXIT_FINISHED, [this](const TransitionData& transition) {
+        if (transition.fromId() == GAME_STATE_SPLASH_PRELOADER) {
+            App::instance().removeLoadingScreen();
+        } else if (transition.fromId() == GAME_STATE_RESET_GAME_CONFIRMATION &&
+                   transition.data["reset"].boolean()) {
+            resetGame();
+        }
+    });
+}
+
+void Game::listenToApp() {
+    App& application = App::instance();
+    listen(application, EVENT_APP_ACTIVATED, [this] { onAppActivated(); });
+    listen(application, EVENT_APP_DEACTIVATED, [this] { onAppDeactivated(); });
+    listen(application, EVENT_BACK_KEY_PRESSED, [this] { onBackKeyPressed(); });
+}
+
+void Game::onAppActivated() {
+    managers_->pauseTree.resume(*this);
+}
+
+void Game::onAppDeactivated() {
+    writeSave();
+    framework::StorageManager::instance().flushStorage();
+    managers_->pauseTree.pause(*this);
+}
+
+void Game::onBackKeyPressed() {
+    const std::string_view top = states().currentStateId();
+    if (top == GAME_STATE_MAIN_MENU) {
+        dispatch(EVENT_QUIT_APPLICATION_REQUESTED);
+    } else if (top == GAME_STATE_GAMEPLAY) {
+        states().pushState(GAME_STATE_INGAME_MENU);
+    } else if (top == GAME_STATE_LEVEL_END) {
+        states().setState(GAME_STATE_MAIN_MENU);
+    } else if (std::count(STATES_THAT_BACK_CLOSES.begin(), STATES_THAT_BACK_CLOSES.end(), top) > 0) {
+        states().popState();
+    }
+}
+
+void Game::readSave() {
+    try {
+        save_->read(managers_->saveOrder());
+    } catch (const platform::DataError& error) {
+        quitOverFailedCheck(FLURRY_EVENT_SAVEGAME_CHECKSUM_ERROR, error.what());
+        return;
+    }
+    if (const platform::Record section = save_->gameSection(); section.isObject()) {
+        readChoices(section);
+    } else {
+        startAfresh();
+    }
+}
+
+void Game::readChoices(platform::Record section) {
+    for (std::size_t lane = 0; lane < chosenCharacterIds_.size(); ++lane) {
+        chosenCharacterIds_[lane] = section["chosenCharacterIds"][lane].integer(START_LINEUP[lane]);
+    }
+    chosenLevelId_ = section["chosenLevelId"].integer(START_LEVEL_ID);
+}
+
+void Game::writeSave() {
+    if (initialized_) {
+        save_->write({{"chosenCharacterIds", chosenCharacterIds_}, {"chosenLevelId", chosenLevelId_}},
+                     managers_->saveOrder());
+    }
+}
+
+void Game::startAfresh() {
+    chosenCharacterIds_ = START_LINEUP;
+    chosenLevelId_ = START_LEVEL_ID;
+    managers_->giveStarterItems();
+}
+
+void Game::resetGame() {
+    for (framework::SaveParticipant* participant : managers_->eraseOrder()) {
+        participant->erase();
+    }
+    startAfresh();
+    writeSave();
+    dispatch(EVENT_GAME_RESET);
+    states().setState(GAME_STATE_MAIN_MENU);
+    logEvent(FLURRY_EVENT_GAME_RESET);
+}
+
+void Game::logEvent(std::string_view id) {
+    framework::trace("Game::logEvent", id);
+}
+
+void Game::quitOverFailedCheck(std::string_view event, std::string_view message) {
+    logEvent(event);
+    framework::logError(message);
+    framework::Forgeline::instance().host().exit(EXIT_FAILURE);
+}
+
+} // namespace app

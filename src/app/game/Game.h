@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/Constants.h"
+#include "framework/GameBase.h"
+#include "framework/pause/Pausable.h"
+#include "framework/time/Time.h"
+#include "platform/data/Record.h"
+
+namespace app {
+
+class SaveGame;
+class StartUp;
+struct Managers;
+
+/// The character id of the hero in each lane.
+using Lineup = std::array<int, QUEUE_COUNT>;
+
+/// The game root: owns the managers, runs the start-up and the main loop, and keeps the save game.
+class Game final : public framework::GameBase, public framework::Pausable {
+public:
+    static constexpr int START_CHARACTER_ID_LEFT = 0;
+    static constexpr int START_CHARACTER_ID_CENTER = 2;
+    static constexpr int START_CHARACTER_ID_RIGHT = 1;
+    static constexpr Lineup START_LINEUP{START_CHARACTER_ID_LEFT, START_CHARACTER_ID_CENTER,
+                                         START_CHARACTER_ID_RIGHT};
+    static constexpr int START_LEVEL_ID = 0;
+
+    static Game& instance() { return static_cast<Game&>(GameBase::instance()); }
+
+    Game();
+    ~Game() override;
+
+    /// Whether the start-up has finished.
+    bool initialized() const { return initialized_; }
+    /// Stands still only while the application is in the background.
+    const framework::Time& time() const { return time_; }
+
+    /// The hero screens edit it in place.
+    Lineup& chosenCharacterIds() { return chosenCharacterIds_; }
+    int chosenLevelId() const { return chosenLevelId_; }
+    void setChosenLevelId(int id) { chosenLevelId_ = id; }
+
+    /// Does nothing until the start-up has finished.
+    void writeSave();
+
+    bool paused() const override { return paused_; }
+    /// Covers a run with the in-game menu.
+    void pause() override;
+    void resume() override;
+
+    /// Takes down the states and the managers.
+    void dispose() override;
+
+private:
+    friend class StartUp;
+
+    void onEnterFrame(double seconds) override;
+    void mainLoop(double seconds);
+    void listenToStates();
+    void listenToApp();
+    void onAppActivated();
+    void onAppDeactivated();
+    void onBackKeyPressed();
+    void readSave();
+    void readChoices(platform::Record section);
+    void startAfresh();
+    void resetGame();
+    void logEvent(std::string_view id);
+    void quitOverFailedCheck(std::string_view event, std::string_view message);
+
+    bool initialized_ = false;
+    bool paused_ = false;
+    framework::Time time_;
+    Lineup chosenCharacterIds_ = START_LINEUP;
+    int chosenLevelId_ = START_LEVEL_ID;
+    std::unique_ptr<Managers> managers_;
+    std::unique_ptr<SaveGame> save_;
+    std::unique_ptr<StartUp> startUp_;
+};
+
+} // namespace app

@@ -1,0 +1,49 @@
+#include "app/game/Managers.h"
+
+namespace app {
+
+Managers::Participants Managers::saveOrder() {
+    return {
+        // rate
+
+        // billing, store
+
+        // tutorial
+
+        // gameplay, levels
+
+        // social
+
+        // powerUps
+
+        // stats
+
+        // promotions
+    };
+}
+
+Managers::Participants Managers::eraseOrder() {
+    return {
+        // promotions
+
+        // billing, store
+
+        // gameplay, levels
+
+        // social
+
+        // powerUps
+
+        // stats
+
+        // tutorial
+    };
+}
+
+void Managers::giveStarterItems() {
+    // power-ups 2, 1, 1, 1
+
+    // one of rez kit 0
+}
+
+} // namespace app

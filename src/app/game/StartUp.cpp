@@ -1,0 +1,177 @@
+#include "app/game/StartUp.h"
+
+#include "app/App.h"
+#include "app/game/DataCheck.h"
+#include "app/game/Game.h"
+#include "app/game/Managers.h"
+#include "app/splash/SplashLoadingScreen.h"
+#include "framework/BuildConfig.h"
+#include "framework/core/AssetManager.h"
+#include "framework/core/Fonts.h"
+#include "framework/core/Forgeline.h"
+#include "platform/data/DataError.h"
+#include "platform/data/Format.h"
+#include "platform/runtime/Host.h"
+#include "platform/ui/SystemSheets.h"
+
+namespace app {
+namespace {
+
+using framework::AssetManager;
+using framework::dataFile;
+
+// The halves of the splash screen's bar.
+constexpr int STAGE_LIBRARIES = 0;
+constexpr int STAGE_STEPS = 1;
+
+/// The browser's bar shows only the libraries.
+bool splashHasStages() {
+    return !framework::build().isBrowser();
+}
+
+SplashLoadingScreen& splashScreen() {
+    return *App::instance().splashLoadingScreen();
+}
+
+void registerFont(std::string_view name, const std::string& definition) {
+    framework::Fonts::instance().registerFont(
+        name, std::make_shared<platform::BitmapFont>(framework::texture(ATLAS_1, definition + "_0"),
+                                                     AssetManager::instance().getXmlByName(definition)));
+}
+
+} // namespace
+
+StartUp::StartUp(Game& game, Managers& managers) : game_(game), managers_(managers) {
+    loadLibraries({std::string(LIBRARY_DATA)}, &StartUp::onConfigurationLibraryLoaded);
+}
+
+void StartUp::update() {
+    if (libraryQueue_) {
+        splashScreen().update(AssetManager::instance().getLibraryQueueProgress(*libraryQueue_));
+    } else if (nextStep_ < steps_.size()) {
+        steps_[nextStep_++]();
+        if (nextStep_ < steps_.size() && splashHasStages()) {
+            splashScreen().update(static_cast<double>(nextStep_) / steps_.size());
+        }
+    }
+}
+
+int StartUp::loadLibraries(const std::vector<std::string>& names, void (StartUp::*then)()) {
+    AssetManager& assets = AssetManager::instance();
+    loading_ = assets.on(framework::EVENT_LIBRARIES_LOADED, [this, then] {
+        loading_.cancel();
+        (this->*then)();
+    });
+    const int queue = assets.queueExternalLibraries(names);
+    assets.loadLibraryQueue(queue);
+    return queue;
+}
+
+void StartUp::onConfigurationLibraryLoaded() {
+    try {
+        checkDigest(AssetManager::instance(), framework::build().cKey);
+    } catch (const platform::DataError& error) {
+        game_.quitOverFailedCheck(
+            FLURRY_EVENT_CONFIGURATION_CHECKSUM_ERROR,
+            platform::format("assets/libraries/%s.zip is damaged: %s", LIBRARY_DATA, error.what()));
+        return;
+    }
+    initPreloader();
+}
+
+void StartUp::initPreloader() {
+    managers_.states.init(dataFile("dat05"));
+    game_.listenToStates();
+    // It has no window, so it has entered when this returns.
+    managers_.states.setState(GAME_STATE_SPLASH_PRELOADER);
+    if (splashHasStages()) {
+        splashScreen().setStages({0.5, 0.5});
+        splashScreen().setCurrentStage(STAGE_LIBRARIES);
+    }
+    libraryQueue_ = loadLibraries({std::string(LIBRARY_GRAPHICS) + App::instance().libSuffix(),
+                                   std::string(LIBRARY_SCML), std::string(LIBRARY_AUDIO)},
+                                  &StartUp::onLibrariesLoaded);
+}
+
+void StartUp::onLibrariesLoaded() {
+    libraryQueue_.reset();
+    game_.listenToApp();
+    splashScreen().setCurrentStage(STAGE_STEPS);
+    planSteps();
+}
+
+// A step may use what any earlier one has set up.
+void StartUp::planSteps() {
+    steps_ = {
+        [this] { initRating(); },
+        [this] { registerFonts(); },
+        [this] { initSelectionData(); },
+        [this] { initPromotions(); },
+    };
+    // The run's own steps.
+    steps_.insert(steps_.end(), 7, [] {});
+
+    steps_.insert(steps_.end(), {
+                                    [] {}, // A frame's rest after the heavy steps of the run.
+                                    [this] { initHud(); },
+                                    [this] { initShop(); },
+                                    [this] { initProgress(); },
+                                    [this] { game_.readSave(); },
+                                    [this] { buildPauseTree(); },
+                                    [this] { finish(); },
+                                });
+}
+
+void StartUp::initRating() {
+    // RateManager
+}
+
+void StartUp::registerFonts() {
+    registerFont(FONT_2_SMALL, "droidsans_small");
+    registerFont(FONT_1_LARGE, "cursecasual_large");
+    framework::Forgeline::instance().host().sheets().setFont(framework::Fonts::instance().font(FONT_2_SMALL));
+}
+
+void StartUp::initSelectionData() {
+    // dat16, dat17
+}
+
+void StartUp::initPromotions() {
+    // GameAction
+
+    // PromotionsManager, AdManager
+}
+
+void StartUp::initHud() {
+    // FeedbackSystem, HUDManager, PowerUpManager
+}
+
+void StartUp::initShop() {
+    // BillingManager, StoreManager, resolveLevelProducts
+}
+
+void StartUp::initProgress() {
+    // SocialManager
+
+    // SettingsManager
+
+    // Tutorial
+
+    // GameStatsManager
+
+    // TabbedWindowsFactory
+}
+
+void StartUp::buildPauseTree() {
+    managers_.pauseTree.addObject(game_);
+
+    game_.logEvent(FLURRY_EVENT_GAME_INIT);
+    AssetManager::instance().unloadLibraries(LIBRARY_DATA);
+}
+
+void StartUp::finish() {
+    game_.initialized_ = true;
+    managers_.states.setState(GAME_STATE_MAIN_MENU);
+}
+
+} // namespace app
