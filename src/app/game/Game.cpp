@@ -63,7 +63,9 @@ void Game::onEnterFrame(double seconds) {
 }
 
 void Game::mainLoop(double seconds) {
+    managers_->reactions.update();
     time_.update(seconds);
+    managers_->gameplay.update(seconds);
 }
 
 void Game::pause() {

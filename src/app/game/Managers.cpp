@@ -10,7 +10,7 @@ Managers::Participants Managers::saveOrder() {
 
         // tutorial
 
-        // gameplay, levels
+        &gameplay, &levels,
 
         // social
 
@@ -28,7 +28,7 @@ Managers::Participants Managers::eraseOrder() {
 
         // billing, store
 
-        // gameplay, levels
+        &gameplay, &levels,
 
         // social
 
@@ -43,7 +43,7 @@ Managers::Participants Managers::eraseOrder() {
 void Managers::giveStarterItems() {
     // power-ups 2, 1, 1, 1
 
-    // one of rez kit 0
+    gameplay.rezkits().at(0).consumableQuantity = 1;
 }
 
 } // namespace app

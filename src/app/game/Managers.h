@@ -1,6 +1,11 @@
 #pragma once
 
+#include "app/character/CharacterFactory.h"
+#include "app/game/StateReactions.h"
+#include "app/gameplay/GameplayManager.h"
+#include "app/level/LevelManager.h"
 #include "framework/SaveParticipant.h"
+#include "framework/core/Forgeline.h"
 #include "framework/pause/PauseManager.h"
 #include "framework/states/GameStateManager.h"
 
@@ -18,9 +23,11 @@ struct Managers {
 
     // Outside services.
 
-    // Characters.
+    CharacterFactory characters;
 
-    // Levels and the run.
+    LevelManager levels{framework::Forgeline::instance().random()};
+    GameplayManager gameplay;
+    StateReactions reactions;
 
     // What the player sees and uses in a run.
 

@@ -108,8 +108,9 @@ void StartUp::planSteps() {
         [this] { initSelectionData(); },
         [this] { initPromotions(); },
     };
-    // The run's own steps.
-    steps_.insert(steps_.end(), 7, [] {});
+    for (const auto& step : managers_.gameplay.initializationSteps()) {
+        steps_.push_back(step);
+    }
 
     steps_.insert(steps_.end(), {
                                     [] {}, // A frame's rest after the heavy steps of the run.
@@ -164,6 +165,9 @@ void StartUp::initProgress() {
 
 void StartUp::buildPauseTree() {
     managers_.pauseTree.addObject(game_);
+    managers_.pauseTree.addObject(managers_.gameplay, &game_);
+    managers_.pauseTree.pause(managers_.gameplay);
+    managers_.reactions.init();
 
     game_.logEvent(FLURRY_EVENT_GAME_INIT);
     AssetManager::instance().unloadLibraries(LIBRARY_DATA);

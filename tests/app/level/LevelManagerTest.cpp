@@ -1,0 +1,116 @@
+#include "app/level/LevelManager.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace app {
+namespace {
+
+using platform::Json;
+using testing::ElementsAre;
+
+constexpr double STEP = 0.25;
+
+/// Two enemies, a second apart, after a delay of 4 s. In scenario s they are character 10 + s.
+Json wave(const std::vector<int>& scenarios) {
+    Json record{{"delay", 4}, {"min-enemy-delay", 1}, {"max-enemy-delay", 1}};
+    for (const int id : scenarios) {
+        record["scenario-probabilities"].push_back({{"id", id}, {"weight", 1}});
+        record["enemies"].push_back({{"id", id}, {"enemies", {{{"id", 10 + id}, {"quantity", 2}}}}});
+    }
+    return record;
+}
+
+class LevelManagerTest : public testing::Test, public EnemySpawner {
+protected:
+    LevelManagerTest() {
+        const Json plain{{"id", 0}, {"waves", {wave({0}), wave({0}), wave({0})}}};
+        const Json mixed = wave({0, 1, 2});
+        const Json endless{{"id", 2},
+                           {"endless", true},
+                           {"endless-wave-repeat-index", 3},
+                           {"waves", {mixed, mixed, mixed, mixed, mixed}}};
+        levels.init(Json{{"levels", {{"levels", {endless, nullptr, plain}}}}});
+        levels.setValidScenarios({0, 1});
+        listeners.add(levels, EVENT_LEVEL_COMPLETE, [this] { ++completions; });
+        listeners.add(levels, EVENT_WAVE_STARTED, [this](const WaveStartedData& data) {
+            numbers.push_back(data.waveNumber);
+            indexes.push_back(levels.waveIndex());
+            scenarios.push_back(data.scenarioId);
+        });
+    }
+
+    int getFreeRandomQueue(int) override { return freeLane; }
+
+    void addEnemy(int, int, Wave& sender) override {
+        spawnTimes.push_back(now);
+        if (killAtOnce) {
+            sender.enemyDown();
+        }
+    }
+
+    void play(double seconds) {
+        for (const double end = now + seconds; now < end; now += STEP) {
+            levels.update(now, *this);
+        }
+    }
+
+    platform::Random random{1};
+    LevelManager levels{random};
+    platform::Subscriptions listeners;
+    double now = 0;
+    int freeLane = 0;
+    bool killAtOnce = true;
+    int completions = 0;
+    std::vector<int> numbers, indexes, scenarios;
+    std::vector<double> spawnTimes;
+};
+
+TEST_F(LevelManagerTest, ALevelIsCompletedOnceAndStaysSoInTheSave) {
+    levels.setupStart(0, 0, 0);
+    play(60);
+    EXPECT_THAT(numbers, ElementsAre(1, 2, 3));
+    EXPECT_EQ(completions, 1);
+
+    Json save;
+    levels.writeSave(save);
+    EXPECT_EQ(save["levels"]["levels"],
+              R"([{"id": 0, "completed": true}, null, {"id": 2, "completed": false}])"_json);
+
+    levels.erase();
+    EXPECT_FALSE(levels.level(0)->completed());
+    save["levels"]["levels"].push_back({{"id", 7}, {"completed", true}});
+    levels.readSave(save);
+    EXPECT_TRUE(levels.level(0)->completed());
+}
+
+TEST_F(LevelManagerTest, AnEndlessLevelRepeatsAndAlternatesItsValidScenarios) {
+    levels.setupStart(2, 2, 1);
+    play(36);
+    EXPECT_THAT(numbers, ElementsAre(3, 4, 5, 6, 7, 8, 9));
+    EXPECT_THAT(indexes, ElementsAre(2, 3, 4, 3, 4, 3, 4));
+    EXPECT_THAT(scenarios, ElementsAre(1, 0, 1, 0, 1, 0, 1));
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(LevelManagerTest, EnemiesWaitForTheDelayAndForRoomAndTheNextWaveForTheirDeaths) {
+    killAtOnce = false;
+    levels.setupStart(0, 0, 0);
+    play(4.5);
+    freeLane = NO_FREE_QUEUE;
+    play(2.5);
+    freeLane = 1;
+    play(30);
+    EXPECT_THAT(spawnTimes, ElementsAre(4, 7));
+    EXPECT_THAT(numbers, ElementsAre(1));
+}
+
+TEST_F(LevelManagerTest, AWaveWithNobodyForTheScenarioEndsAfterItsDelay) {
+    levels.setupStart(0, 2, LevelManager::NO_SCENARIO);
+    play(5);
+    EXPECT_TRUE(spawnTimes.empty());
+    EXPECT_EQ(completions, 1);
+}
+
+} // namespace
+} // namespace app
