@@ -5,6 +5,7 @@
 #include "app/screens/GameplayWindow.h"
 #include "framework/core/ClassRegistry.h"
 #include "framework/states/StateManager.h"
+#include "app/powerups/PowerUpManager.h"
 
 namespace app {
 
@@ -22,7 +23,7 @@ void registerClasses(framework::ClassRegistry& classes) {
 
     // Button actions.
 
-    // Power-ups.
+    PowerUpManager::registerClasses(classes);
 
     // Product conditions and game actions.
 }

@@ -2,6 +2,7 @@
 
 #include "app/character/Character.h"
 #include "app/gameplay/CharacterPools.h"
+#include "app/hud/HUDManager.h"
 
 #include <utility>
 
@@ -29,6 +30,7 @@ void Bodies::fadeAway(Character& enemy) {
 
 void Bodies::cleanEnemy(Character& enemy) {
     run_.field.elevator().removeEnemy(enemy);
+    HUDManager::instance().enemyRemoved(enemy);
     pools_.giveBack(enemy);
 }
 

@@ -9,6 +9,9 @@
 #include "app/gameplay/RunEnding.h"
 #include "app/gameplay/Stamina.h"
 #include "platform/core/Reversed.h"
+#include "app/hud/HUDManager.h"
+#include "app/powerups/PowerUpManager.h"
+#include "app/tutorial/Tutorial.h"
 
 namespace app {
 
@@ -22,6 +25,7 @@ constexpr double MIN_ZOMBIE_DEATH_GRUNT_SOUND_INTERVAL = 3;
 constexpr double MAX_ZOMBIE_DEATH_GRUNT_SOUND_INTERVAL = 6;
 
 constexpr int BOSS_ATTACKS_PER_LANE = 2;
+constexpr double BOOSTED_BLOW_SHAKE = 0.7;
 
 int laneOf(const Character& character) {
     return character.positionSlot()->queueId;
@@ -68,6 +72,7 @@ void Combat::regenerateEnemies(double seconds) {
         for (Character* enemy : reversed(queue)) {
             if (enemy->healthRegenRate() != 0 && enemy->health() > 0 && enemy->healthRatio() != 1) {
                 enemy->regenHealth(seconds);
+                HUDManager::instance().enemyHealthChanged(*enemy);
             }
         }
     }
@@ -99,6 +104,7 @@ void Combat::attack(Character& hero, bool free) {
         return;
     }
     if (!parts_.stamina.allowsAttack()) {
+        HUDManager::instance().warnStamina();
         return;
     }
     if (!isIdle(hero)) {
@@ -106,6 +112,7 @@ void Combat::attack(Character& hero, bool free) {
     }
     if (!free) {
         parts_.stamina.spendOnAttack(parts_.lanes.queues()[laneOf(hero)].empty());
+        Tutorial::instance().onStaminaSpent(parts_.stamina.value());
     }
     hero.setLastAttackTime(run_.clocks.now());
     playAttack(hero);
@@ -113,6 +120,10 @@ void Combat::attack(Character& hero, bool free) {
 
 void Combat::onPlayerAttackAnimation(Character& hero) {
     const std::vector<Character*>& enemies = parts_.lanes.queues()[laneOf(hero)];
+    const PowerUp* boost = PowerUpManager::instance().getPowerUp(POWER_UP_ATTACK_BOOST);
+    if (!enemies.empty() && boost && boost->enabled()) {
+        run_.field.shake(BOOSTED_BLOW_SHAKE);
+    }
     for (Character* enemy : reversed(enemies)) {
         attackEnemy(*enemy, hero.damage());
     }
@@ -124,6 +135,7 @@ void Combat::attackEnemy(Character& enemy, double damage) {
         return;
     }
     wound(enemy, damage);
+    HUDManager::instance().enemyHealthChanged(enemy);
     if (enemy.health() > 0) {
         hitGrunts_.play(run_, hitGruntIds_);
     } else {
@@ -169,6 +181,7 @@ void Combat::onEnemyAttackAnimation(Character& enemy) {
         parts_.ending.onHeroFell();
         playDeath(hero);
     }
+    Tutorial::instance().onHeroHit(hero);
 }
 
 void Combat::wound(Character& victim, double damage) {

@@ -3,9 +3,14 @@
 #include "app/Constants.h"
 #include "app/character/Character.h"
 #include "app/gameplay/CharacterPools.h"
+#include "app/hud/HUDManager.h"
+#include "app/hud/FeedbackSystem.h"
+#include "app/tutorial/Tutorial.h"
 
 namespace app {
 namespace {
+
+constexpr double BOSS_NAME_SECONDS = 4;
 
 void playLanding(Character& enemy) {
     const bool onRoof = enemy.positionSlot()->queueId == QUEUE_CENTER;
@@ -69,6 +74,10 @@ void EnemyArrival::addEnemy(int characterId, int queueId, Wave& wave) {
          .ready = true});
     run_.field.elevator().addEnemy(*enemy);
     run_.clocks.scheduler.add(*enemy);
+    HUDManager::instance().enemyAdded(*enemy);
+    if (enemy->behaviorType() == BEHAVIOR_BOSS && !enemy->data().nameText.empty()) {
+        FeedbackSystem::instance().addMessage(enemy->data().nameText, nullptr, FeedbackSystem::MESSAGE_PRIORITY_MEDIUM, BOSS_NAME_SECONDS);
+    }
 }
 
 bool EnemyArrival::hop(Character& boss) {
@@ -125,11 +134,13 @@ void EnemyArrival::land(Character& enemy) {
     enemy.sprite()->setPosition(standingPoint(enemy, *enemy.positionSlot()));
     enemy.setReady(true);
     playLanding(enemy);
+    HUDManager::instance().enemyReady(enemy);
     run_.field.shake(enemy.landImpact());
 }
 
 void EnemyArrival::onEnemyLandAnimation(Character& enemy) {
     enemy.sprite()->setScaleX(enemy.positionSlot()->orientation);
+    Tutorial::instance().onEnemyLanded(enemy);
 }
 
 void EnemyArrival::onEnemyCrouchStandAnimation(Character& boss) {

@@ -9,6 +9,8 @@
 #include "framework/core/Trace.h"
 #include "framework/pause/PauseManager.h"
 #include "platform/runtime/Host.h"
+#include "app/hud/HUDManager.h"
+#include "app/powerups/PowerUpManager.h"
 
 #include <utility>
 
@@ -64,12 +66,15 @@ void GameplayManager::setupText() {
 void GameplayManager::load(platform::Container& container) {
     container.setTouchable(true);
     field_->mount(container);
+    container.addChild(HUDManager::instance().view());
     reset();
     registerEventListeners();
     adjustContent();
 }
 
 void GameplayManager::reset() {
+    PowerUpManager::instance().reset();
+    HUDManager::instance().reset();
     sounds_.stopAll();
     run_->clear();
     field_->reset();
@@ -79,6 +84,7 @@ void GameplayManager::reset() {
 
 void GameplayManager::adjustContent() {
     field_->adjustContent(stageSize(), fillFactor());
+    HUDManager::instance().adjustContent();
 }
 
 void GameplayManager::start(int levelId, const PerLane<int>& heroIds) {
@@ -101,8 +107,11 @@ void GameplayManager::update(double deltaTime) {
 
 void GameplayManager::unload() {
     framework::PauseManager::instance().pause(*this);
+    PowerUpManager::instance().reset();
     run_->clear();
     field_->unmount();
+    HUDManager::instance().view()->removeFromParent();
+    HUDManager::instance().reset();
     unregisterEventListeners();
 }
 

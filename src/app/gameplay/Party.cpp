@@ -4,6 +4,7 @@
 #include "app/gameplay/CharacterPools.h"
 #include "app/gameplay/Consumables.h"
 #include "platform/core/Reversed.h"
+#include "app/hud/HUDManager.h"
 
 #include <stdexcept>
 
@@ -91,6 +92,8 @@ void Party::celebrate() {
     }
 }
 
-void Party::showHealth(const Character&) {}
+void Party::showHealth(const Character& hero) {
+    HUDManager::instance().playerHealthChanged(hero.positionSlot()->queueId, hero.healthRatio());
+}
 
 } // namespace app

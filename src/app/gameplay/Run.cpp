@@ -3,6 +3,9 @@
 #include "app/gameplay/Consumables.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/TextManager.h"
+#include "app/hud/HUDManager.h"
+#include "app/hud/FeedbackSystem.h"
+#include "app/powerups/PowerUpManager.h"
 
 namespace app {
 namespace {
@@ -10,6 +13,9 @@ namespace {
 /// From the start, while the car picks up speed, until its front is blown away.
 constexpr double START_DELAY = 1.5;
 constexpr double BLAST_SHAKE = 1.5;
+/// From the blast until the controls appear.
+constexpr double HUD_DELAY = 2;
+constexpr double FINAL_WAVE_MESSAGE_SECONDS = 4;
 
 } // namespace
 
@@ -62,6 +68,10 @@ void Run::start(const Level& level, const PerLane<int>& heroIds) {
     party_.place(heroIds, CharacterCallback::of<&Combat::onPlayerAttackAnimation>(combat_));
     stamina_.start(level);
     beginJourney(level);
+    HUDManager::instance().showEndlessIcon(level.endless());
+    if (level.endless()) {
+        FeedbackSystem::instance().addMessage(endlessText_, nullptr, FeedbackSystem::MESSAGE_PRIORITY_HIGH);
+    }
     context_.clocks.scheduler.delayCall(openingTimer_, START_DELAY, [this] { onCompleteStartDelay(); });
     if (!level.music().empty()) {
         framework::AudioManager::instance().playMusic(context_.random.pick(level.music()));
@@ -89,11 +99,18 @@ void Run::onCompleteStartDelay() {
     context_.field.elevator().breakFront();
     context_.sounds.play(blastSoundId_);
     tremors_.begin();
+    context_.clocks.scheduler.delayCall(openingTimer_, HUD_DELAY, [this] {
+        HUDManager::instance().showPlayerLifeBars(true);
+        HUDManager::instance().showControls(!ending_.ended());
+    });
 }
 
 void Run::onWaveStarted(const WaveStartedData& data) {
     travel_.rampSpeedTo(data.wave.waveData().speedMultiplier, data.wave.waveData().speedChangeTime);
     context_.field.background().setNewScenario(data.scenarioId);
+    if (LevelManager::instance().inFinalWave()) {
+        FeedbackSystem::instance().addMessage(finalWaveText_, nullptr, FeedbackSystem::MESSAGE_PRIORITY_MEDIUM, FINAL_WAVE_MESSAGE_SECONDS);
+    }
 }
 
 void Run::update(double deltaTime) {
@@ -121,6 +138,7 @@ void Run::update(double deltaTime) {
     if (!ending_.ended()) {
         tremors_.update();
     }
+    PowerUpManager::instance().update();
     context_.field.camera().update(seconds);
 }
 

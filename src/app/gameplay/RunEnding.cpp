@@ -6,6 +6,7 @@
 #include "app/gameplay/Stamina.h"
 #include "app/gameplay/Travel.h"
 #include "platform/display/TextureAtlas.h"
+#include "app/hud/HUDManager.h"
 
 namespace app {
 namespace {
@@ -26,6 +27,8 @@ RunEnding::RunEnding(RunContext run, platform::EventDispatcher& events, Party& p
     subscriptions_.add(rezEffect_, EVENT_MID_EFFECT,
                        [this](Character& hero) { onResuscitationMidEffect(hero); });
     subscriptions_.add(rezEffect_, EVENT_END_EFFECT, [this] { onResuscitationEndEffect(); });
+    subscriptions_.add(HUDManager::instance(), EVENT_REZKIT_USE_DISMISSED, [this] { onRezkitUseDismissed(); });
+    subscriptions_.add(HUDManager::instance(), EVENT_REZKIT_USE_SELECTED, [this] { onRezkitUseSelected(); });
 }
 
 void RunEnding::onHeroFell() {
@@ -50,6 +53,7 @@ void RunEnding::onRezkitUseSelected() {
         return;
     }
     phase_ = Phase::REVIVING;
+    HUDManager::instance().hideRezkitButtons();
     timer_.unschedule();
     gracePeriod_ = kit->gracePeriod;
     rezEffect_.startEffect(party_.revive(*kit), run_.field.effectsLayer(), REZ_EFFECT_SCALE,
@@ -82,10 +86,12 @@ void RunEnding::onLevelComplete() {
 
 void RunEnding::enter(Phase phase) {
     phase_ = phase;
+    HUDManager::instance().showControls(phase == Phase::FIGHTING);
 }
 
 void RunEnding::endLevel(int reason) {
     phase_ = Phase::OVER;
+    HUDManager::instance().hideRezkitButtons();
     events_.dispatch(EVENT_LEVEL_ENDED, reason);
 }
 

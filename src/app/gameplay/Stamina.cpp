@@ -2,6 +2,7 @@
 
 #include "app/gameplay/Consumables.h"
 #include "app/level/Level.h"
+#include "app/hud/HUDManager.h"
 
 #include <algorithm>
 
@@ -14,13 +15,14 @@ void Stamina::start(const Level& level) {
     refill();
 }
 
-void Stamina::refill() {
-    value_ = 1;
+void Stamina::setValue(double value) {
+    value_ = value;
+    HUDManager::instance().setStamina(value);
 }
 
 void Stamina::regenerate(double seconds) {
     if (value_ != 1) {
-        value_ = std::min(1.0, value_ + regenRate_ * seconds);
+        setValue(std::min(1.0, value_ + regenRate_ * seconds));
     }
 }
 
@@ -29,7 +31,7 @@ bool Stamina::allowsAttack() const {
 }
 
 void Stamina::spendOnAttack(bool laneEmpty) {
-    value_ = std::max(0.0, value_ - (cost_ + (laneEmpty ? penalty_ : 0)) / doubler_.value);
+    setValue(std::max(0.0, value_ - (cost_ + (laneEmpty ? penalty_ : 0)) / doubler_.value));
 }
 
 } // namespace app

@@ -12,12 +12,12 @@ public:
 
     /// Full, with this level's costs and recovery.
     void start(const Level& level);
-    /// Fills the gauge and shows it so.
-    void refill();
+    void refill() { setValue(1); }
     void regenerate(double seconds);
 
     double value() const { return value_; }
-    void setValue(double value) { value_ = value; }
+    /// Also shows it on the HUD.
+    void setValue(double value);
 
     bool allowsAttack() const;
     /// Swinging at an empty lane costs extra.

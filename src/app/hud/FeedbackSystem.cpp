@@ -1,0 +1,87 @@
+#include "app/hud/FeedbackSystem.h"
+
+#include "app/Constants.h"
+#include "app/hud/HudParts.h"
+#include "framework/time/Time.h"
+
+namespace app {
+namespace {
+
+constexpr std::size_t USUAL_QUEUE_LENGTH = 20;
+constexpr double MESSAGE_FONT_SIZE = 44;
+constexpr platform::Rect TEXT_BOX{0, 160, BASE_RESOLUTION_WIDTH, 98};
+constexpr double TEXT_MARGIN = 12;
+
+} // namespace
+
+void FeedbackSystem::init(const framework::Time& gameTime) {
+    gameTime_ = &gameTime;
+    messages_.reserve(USUAL_QUEUE_LENGTH);
+    width_ = TEXT_BOX.width;
+    view_ = std::make_shared<platform::Container>();
+    view_->setTouchable(false);
+    view_->setVisible(false);
+    textField_ = hud::addLine(*view_, TEXT_BOX, MESSAGE_FONT_SIZE);
+    textField_->setWordWrap(true);
+}
+
+int FeedbackSystem::addMessage(std::string_view text, platform::DisplayObjectPtr icon, int priority,
+                               double duration, double queueWaitingTimeout) {
+    if (priority == MESSAGE_PRIORITY_NOW)
+        takeDown();
+    const auto behind = std::find_if(messages_.begin(), messages_.end(),
+                                     [priority](const auto& waiting) { return waiting.priority < priority; });
+    messages_.insert(behind, {nextMessageId_, std::string(text), std::move(icon), priority, duration,
+                              queueWaitingTimeout, gameTime_->time()});
+    return nextMessageId_++;
+}
+
+void FeedbackSystem::update() {
+    const double now = gameTime_->time();
+    std::erase_if(messages_, [now](const FeedbackMessage& waiting) {
+        return waiting.queueWaitingTimeout != MESSAGE_NO_TIMEOUT &&
+               waiting.addTime + waiting.queueWaitingTimeout < now;
+    });
+    if (!current_ && !messages_.empty())
+        showNext();
+    else if (current_ && now > current_->startTime + current_->duration)
+        takeDown();
+}
+
+void FeedbackSystem::reset() {
+    messages_.clear();
+    takeDown();
+}
+
+void FeedbackSystem::showNext() {
+    current_ = std::move(messages_.front());
+    messages_.erase(messages_.begin());
+    current_->startTime = gameTime_->time();
+
+    double room = width_;
+    if (const platform::DisplayObjectPtr& icon = current_->icon) {
+        icon->setRotation(0);
+        icon->setVisible(true);
+        room -= icon->width();
+        icon->setPosition(room, TEXT_BOX.y + MESSAGE_FONT_SIZE - icon->height() / 2);
+        view_->addChildAt(icon, 0);
+    }
+    textField_->setX(TEXT_MARGIN);
+    textField_->setWidth(room - 2 * TEXT_MARGIN);
+    textField_->setText(current_->message);
+    view_->setVisible(true);
+    dispatch(EVENT_MESSAGE_SHOWN, *current_);
+}
+
+void FeedbackSystem::takeDown() {
+    if (!current_)
+        return;
+    const FeedbackMessage message = std::move(*current_);
+    current_.reset();
+    if (message.icon)
+        view_->removeChild(*message.icon);
+    view_->setVisible(false);
+    dispatch(EVENT_MESSAGE_HIDDEN, message);
+}
+
+} // namespace app
