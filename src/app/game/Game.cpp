@@ -66,6 +66,8 @@ void Game::mainLoop(double seconds) {
     managers_->reactions.update();
     time_.update(seconds);
     managers_->gameplay.update(seconds);
+    managers_->hud.update(seconds);
+    managers_->tutorial.update(seconds);
 }
 
 void Game::pause() {

@@ -8,13 +8,13 @@ Managers::Participants Managers::saveOrder() {
 
         // billing, store
 
-        // tutorial
+        &tutorial,
 
         &gameplay, &levels,
 
         // social
 
-        // powerUps
+        &powerUps,
 
         // stats
 
@@ -28,21 +28,23 @@ Managers::Participants Managers::eraseOrder() {
 
         // billing, store
 
-        &gameplay, &levels,
+        &gameplay,
+        &levels,
 
         // social
 
-        // powerUps
+        &powerUps,
 
         // stats
 
-        // tutorial
+        &tutorial,
     };
 }
 
 void Managers::giveStarterItems() {
-    // power-ups 2, 1, 1, 1
-
+    for (const auto& powerUp : powerUps.powerUps()) {
+        powerUp->setConsumableQuantity(powerUp->id() == POWER_UP_MEDIKIT ? 2 : 1);
+    }
     gameplay.rezkits().at(0).consumableQuantity = 1;
 }
 

@@ -3,7 +3,11 @@
 #include "app/character/CharacterFactory.h"
 #include "app/game/StateReactions.h"
 #include "app/gameplay/GameplayManager.h"
+#include "app/hud/FeedbackSystem.h"
+#include "app/hud/HUDManager.h"
 #include "app/level/LevelManager.h"
+#include "app/powerups/PowerUpManager.h"
+#include "app/tutorial/Tutorial.h"
 #include "framework/SaveParticipant.h"
 #include "framework/core/Forgeline.h"
 #include "framework/pause/PauseManager.h"
@@ -29,7 +33,10 @@ struct Managers {
     GameplayManager gameplay;
     StateReactions reactions;
 
-    // What the player sees and uses in a run.
+    FeedbackSystem feedback;
+    PowerUpManager powerUps;
+    HUDManager hud;
+    Tutorial tutorial;
 
     // Statistics.
 

@@ -144,7 +144,9 @@ void StartUp::initPromotions() {
 }
 
 void StartUp::initHud() {
-    // FeedbackSystem, HUDManager, PowerUpManager
+    managers_.feedback.init(game_.time());
+    managers_.hud.init(dataFile("dat06"));
+    managers_.powerUps.init(dataFile("dat08"));
 }
 
 void StartUp::initShop() {
@@ -156,7 +158,8 @@ void StartUp::initProgress() {
 
     // SettingsManager
 
-    // Tutorial
+    managers_.tutorial.init();
+    game_.listen(managers_.tutorial, framework::EVENT_SAVE_CHANGED, [this] { game_.writeSave(); });
 
     // GameStatsManager
 
@@ -166,7 +169,9 @@ void StartUp::initProgress() {
 void StartUp::buildPauseTree() {
     managers_.pauseTree.addObject(game_);
     managers_.pauseTree.addObject(managers_.gameplay, &game_);
+    managers_.pauseTree.addObject(managers_.hud, &game_);
     managers_.pauseTree.pause(managers_.gameplay);
+    managers_.pauseTree.pause(managers_.hud);
     managers_.reactions.init();
 
     game_.logEvent(FLURRY_EVENT_GAME_INIT);

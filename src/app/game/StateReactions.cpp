@@ -2,6 +2,7 @@
 
 #include "app/game/Game.h"
 #include "app/gameplay/GameplayManager.h"
+#include "app/hud/HUDManager.h"
 #include "framework/BuildConfig.h"
 #include "framework/net/NetworkMonitor.h"
 #include "framework/pause/PauseManager.h"
@@ -16,6 +17,8 @@ using framework::TransitionData;
 
 namespace {
 
+constexpr int RESUME_COUNTDOWN = 3;
+
 void loadRun() {
     NetworkMonitor::instance().stop();
     GameplayManager::instance().load(*framework::findWindow(GAME_STATE_GAMEPLAY));
@@ -28,6 +31,7 @@ void startRun() {
 
 void pauseRun() {
     PauseManager::instance().pause(GameplayManager::instance());
+    PauseManager::instance().pause(HUDManager::instance());
 }
 
 void unloadRun() {
@@ -57,6 +61,8 @@ void StateReactions::init() {
 void StateReactions::onGameStateEnterStarted(const TransitionData& transition) {
     if (transition.toId() == GAME_STATE_GAMEPLAY) {
         loadRun();
+    } else if (transition.toId() == GAME_STATE_INGAME_MENU) {
+        HUDManager::instance().stopCountdown();
     }
 }
 
@@ -91,7 +97,7 @@ void StateReactions::onGameStateRaised(const TransitionData& transition) {
         loadRun();
         startRun();
     } else {
-        PauseManager::instance().resume(GameplayManager::instance());
+        HUDManager::instance().startCountdown(RESUME_COUNTDOWN);
     }
     GameplayManager::instance().registerEventListeners();
     NetworkMonitor::instance().stop();
