@@ -65,7 +65,7 @@ Level::Level(Record config)
     if (wavesData_.empty()) {
         throw platform::DataError("level " + std::to_string(id_) + " has no waves", "dat14");
     }
-    const platform::Json names = platform::Json::parse(config["music"].text(), nullptr, false);
+    const platform::Json names = platform::Json::parse(config["music"].text("[]"), nullptr, false);
     for (const Record name : Record(names).items()) {
         music_.push_back(framework::AudioManager::instance().getAudioItemId(name.text()));
     }
