@@ -24,9 +24,15 @@ SdlInput::Input key(const SDL_KeyboardEvent& event) {
 
 /// SDL also reports the mouse as a finger, and the fingers on a touchpad that moves the mouse.
 bool echoesMouse(SDL_TouchID device) {
-    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(device);
-    return device == SDL_MOUSE_TOUCHID || type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE ||
-           type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+    if (device == SDL_MOUSE_TOUCHID) {
+        return true;
+    }
+    for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
+        if (SDL_GetTouchDevice(index) == device) {
+            return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+        }
+    }
+    return false;
 }
 
 } // namespace
