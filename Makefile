@@ -9,11 +9,21 @@ define build
 	@cmake --build build/$(1) --parallel $(JOBS) --target $(2)
 endef
 
-.PHONY: run test check bench format packages clean
+.PHONY: run tour test check bench format packages clean
 
 run: packages
+ifeq ($(DISPLAY)$(WAYLAND_DISPLAY),)
+	@echo "There is no display to play on, so here is the tour instead: its pictures go to build/tour."
+	@$(MAKE) --no-print-directory tour
+else
 	$(call build,release,graveshaft)
 	build/app/graveshaft
+endif
+
+# ONLY="title dialogs" plays only those chapters.
+tour: packages
+	$(call build,release,graveshaft tour)
+	build/release/tools/tour/tour build/tour $(ONLY)
 
 test: packages
 	$(call build,release,all)

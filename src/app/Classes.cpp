@@ -3,6 +3,11 @@
 #include "app/Constants.h"
 #include "app/game/Game.h"
 #include "app/screens/GameplayWindow.h"
+#include "app/screens/InGameLoadingWindow.h"
+#include "app/screens/LevelEndWindow.h"
+#include "app/screens/MainMenuWindow.h"
+#include "app/screens/PauseWindow.h"
+#include "app/screens/WindowsFactory.h"
 #include "framework/core/ClassRegistry.h"
 #include "framework/states/StateManager.h"
 #include "app/powerups/PowerUpManager.h"
@@ -17,7 +22,11 @@ void registerClasses(framework::ClassRegistry& classes) {
 
     // The run and the menus.
     classes.add<ManagedWindow, GameplayWindow>("app::GameplayWindow");
-    classes.add<ManagedWindow, GameplayWindow>("app::MainMenuWindow");
+    classes.add<ManagedWindow, MainMenuWindow>("app::MainMenuWindow");
+    classes.add<ManagedWindow, PauseWindow>("app::PauseWindow");
+    classes.add<ManagedWindow, LevelEndWindow>("app::LevelEndWindow");
+    classes.add<ManagedWindow, InGameLoadingWindow>("app::InGameLoadingWindow");
+    classes.addSingleton<framework::WindowFactory, WindowsFactory>("app::WindowsFactory");
 
     // Selection and tabbed screens.
 

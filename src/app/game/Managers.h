@@ -8,6 +8,8 @@
 #include "app/level/LevelManager.h"
 #include "app/powerups/PowerUpManager.h"
 #include "app/tutorial/Tutorial.h"
+#include "app/screens/CommonScreenBackground.h"
+#include "app/screens/WindowsFactory.h"
 #include "framework/SaveParticipant.h"
 #include "framework/core/Forgeline.h"
 #include "framework/pause/PauseManager.h"
@@ -43,6 +45,8 @@ struct Managers {
     // Selection and tabbed screens.
 
     // Menus and dialogs.
+    WindowsFactory dialogs;
+    std::shared_ptr<CommonScreenBackground> backdrop = std::make_shared<CommonScreenBackground>();
 
     /// The order in which the sections of the save are read and written.
     Participants saveOrder();

@@ -14,6 +14,8 @@
 #include "platform/runtime/Host.h"
 #include "platform/ui/SystemSheets.h"
 
+#include <nlohmann/json.hpp>
+
 namespace app {
 namespace {
 
@@ -180,7 +182,8 @@ void StartUp::buildPauseTree() {
 
 void StartUp::finish() {
     game_.initialized_ = true;
-    managers_.states.setState(GAME_STATE_MAIN_MENU);
+    managers_.backdrop->init();
+    managers_.states.setState(GAME_STATE_MAIN_MENU, {{"afterStartUp", true}});
 }
 
 } // namespace app

@@ -1,0 +1,101 @@
+#include "app/screens/RunStatusWindow.h"
+
+#include "app/Constants.h"
+#include "app/display/Layout.h"
+#include "app/level/LevelManager.h"
+#include "app/screens/ResultLine.h"
+#include "app/stats/GameStatsManager.h"
+#include "framework/BuildConfig.h"
+#include "framework/construct/products/Product.h"
+#include "framework/core/ExtTextField.h"
+#include "framework/core/TextManager.h"
+#include "framework/util/Util.h"
+#include "platform/core/Numbers.h"
+
+namespace app {
+namespace {
+
+constexpr double HEADING_WIDTH = 620;
+constexpr double HEADING_HEIGHT = 80;
+constexpr double TITLE_Y = 190;
+constexpr double SUBTITLE_Y = 255;
+constexpr double FIRST_LINE_Y = 360;
+constexpr double LINE_SPACING = 60;
+constexpr double LINE_DELAY = 0.15;
+
+/// A run of no more floors or coins than this is not worth a stamp.
+constexpr double SMALLEST_RECORD = 10;
+
+/// The statistics have already taken this run in, so a record shows as a tie.
+bool isRecord(double value, double best, const LevelStats& level) {
+    return level.ACC_runs > 1 && best > 0 && value >= best && value > SMALLEST_RECORD;
+}
+
+} // namespace
+
+void RunStatusWindow::init(platform::Record data) {
+    BackdropWindow::init(data);
+    sheet_ = add<platform::Container>();
+    sheet_->setName("statsSprite");
+    sheet_->setTouchable(false);
+
+    const bool browser = framework::build().isBrowser();
+    const Level* level = LevelManager::instance().currentLevel();
+    if (level && level->product() && !browser) {
+        addHeading(level->product()->title(), TITLE_Y, HEADING_WIDTH);
+    }
+    addResultLines();
+
+    setIcon(centerButton(), "play_button_icon");
+    setIcon(leftButton(), "home_button_icon");
+    setIcon(rightButtonB(), "awards_button_icon");
+    setIcon(leftButtonB(), "settings_button_icon");
+    rightButtonC().setVisible(!browser);
+}
+
+void RunStatusWindow::addResultLines() {
+    const Level* level = LevelManager::instance().currentLevel();
+    if (!level || !GameStatsManager::exists()) {
+        return;
+    }
+    const GameStatsManager& stats = GameStatsManager::instance();
+    const LevelStats& best = stats.levelStats(level->id());
+    const double floors = stats.runDistance() / FLOOR_HEIGHT;
+    const int coins = stats.runStandardCurrency();
+    const ResultLine::Content lines[] = {
+        {.labelName = "distanceLabelTextField",
+         .value = framework::formatInt(platform::toInt(floors * level->direction())),
+         .record = isRecord(floors, best.MAX_distance / FLOOR_HEIGHT, best)},
+        {.labelName = "goldValueLabelTextField",
+         .value = framework::formatInt(coins),
+         .icon = "game_currency_1_icon_1",
+         .record = isRecord(coins, best.MAX_standardCurrency, best)},
+        {.labelName = "timeLabelTextField", .value = framework::formatTime(stats.runTime() * 1000)},
+    };
+    for (int row = 0; row < std::ssize(lines); ++row) {
+        sheet_->add<ResultLine>(lines[row], scheduler(), row * LINE_DELAY)->setY(FIRST_LINE_Y + row * LINE_SPACING);
+    }
+}
+
+void RunStatusWindow::addHeading(std::string_view text, double y, double width) {
+    const auto heading = sheet_->add<framework::ExtTextField>(width, HEADING_HEIGHT, text, FONT_1_LARGE, FONT_1_LARGE_HEIGHT);
+    heading->alignPivot();
+    heading->setY(y);
+}
+
+void RunStatusWindow::setSubtitle(std::string_view textId) {
+    addHeading(framework::getText(textId), SUBTITLE_Y, HEADING_WIDTH);
+}
+
+void RunStatusWindow::adjustContent() {
+    BackdropWindow::adjustContent();
+    sheet_->setScale(fitFactor());
+    sheet_->setX(stageSize().width / 2);
+}
+
+void RunStatusWindow::show(double delay) {
+    backdrop().setPosition(0, 0);
+    BackdropWindow::show(delay);
+}
+
+} // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/gameplay/Trajectory.h"
+#include "platform/display/Container.h"
+
+#include <span>
+
+namespace app {
+
+/// The clods of earth that the title animation throws up, from a fixed pool.
+class TitleDebris final : public platform::Container {
+public:
+    struct TokenParameters {
+        double x;
+        double scale;
+        double startRotation;
+        double endRotation;
+        platform::Point velocity;
+    };
+
+    TitleDebris();
+
+    /// Throws one clod for each row, the last row first; fewer when the pool runs dry.
+    void burst(std::span<const TokenParameters> rows);
+    void advanceTime(double seconds);
+    /// Takes every clod back.
+    void clear();
+
+private:
+    struct Token {
+        platform::DisplayObjectPtr image;
+        const TokenParameters* row = nullptr; ///< Null while it is spare.
+        Trajectory flight;
+        double startTime = 0; ///< On the game root's clock.
+        double elapsed = 0;
+
+        void advanceTime(double seconds);
+    };
+
+    std::array<Token, 10> tokens_;
+};
+
+} // namespace app
