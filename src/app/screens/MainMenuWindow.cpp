@@ -2,6 +2,7 @@
 
 #include "app/Constants.h"
 #include "app/display/Layout.h"
+#include "app/game/BrowserPlayButton.h"
 #include "app/screens/TitleAnimation.h"
 #include "framework/BuildConfig.h"
 #include "framework/construct/AppMetadata.h"
@@ -47,6 +48,9 @@ void MainMenuWindow::init(platform::Record data) {
 
 void MainMenuWindow::initFromXml() {
     BackdropWindow::initFromXml();
+    if (framework::build().isBrowser()) {
+        setupBrowserPlayButton(centerButton());
+    }
 }
 
 void MainMenuWindow::adjustContent() {
