@@ -4,7 +4,9 @@
 #include "app/game/Game.h"
 #include "app/gameplay/GameplayManager.h"
 #include "app/level/LevelManager.h"
+#include "app/screens/InGameLoadingWindow.h"
 #include "framework/core/Forgeline.h"
+#include "framework/states/GameState.h"
 #include "framework/states/StateManager.h"
 #include "platform/core/Contains.h"
 #include "platform/display/Stage.h"
@@ -32,7 +34,11 @@ platform::TweenScheduler& scheduler() {
     return Forgeline::instance().stage().scheduler();
 }
 
-void showProgress(double) {}
+void showProgress(double progress) {
+    if (auto* window = framework::windowOf<InGameLoadingWindow>(GAME_STATE_LOAD_IN_GAME)) {
+        window->setProgress(progress);
+    }
+}
 
 /// The owned scenarios that the level's waves list; a random few if there are too many.
 std::vector<int> determineValidLevelScenarios(const Level& level) {
