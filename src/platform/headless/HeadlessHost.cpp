@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessHost.h"
 
 #include "platform/runtime/UrlProbe.h"
+#include "platform/services/local/LocalServices.h"
 
 #include <cmath>
 
@@ -24,7 +25,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options)
       plainLocale_(options.device.languages.empty() ? "" : options.device.languages.front()),
       locale_(options.locale ? *options.locale : plainLocale_), files_(options.appFolder),
       stores_(options.stores ? options.stores : std::make_shared<MemoryStores>()), entropy_(~options.seed),
-      startTime_(options.startTime) {}
+      startTime_(options.startTime), services_(std::make_unique<LocalServices>(*this)) {}
 
 HeadlessHost::~HeadlessHost() {
     releaseDisplay();
@@ -52,6 +53,10 @@ void HeadlessHost::tap(Point position) {
 void HeadlessHost::pressKey(int keyCode) {
     key(keyCode, true);
     key(keyCode, false);
+}
+
+Services& HeadlessHost::services() {
+    return *services_;
 }
 
 void HeadlessHost::fillWithEntropy(std::span<std::uint8_t> bytes) {

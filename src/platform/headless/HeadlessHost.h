@@ -13,6 +13,8 @@
 
 namespace platform {
 
+class LocalServices;
+
 struct HeadlessOptions {
     /// Its first language is also its locale.
     Device device{"Android", {"en-US"}};
@@ -84,6 +86,7 @@ public:
     Journal& journal() { return journal_; }
     /// The figures of the latest `draw`, unless a renderer was handed in.
     const CountingRenderer& counts() const { return counts_; }
+    LocalServices& standIns() { return *services_; }
     PatchedFiles& patchedFiles() { return files_; }
     const std::shared_ptr<MemoryStores>& sharedStores() const { return stores_; }
 
@@ -92,6 +95,7 @@ public:
     const AppFiles& files() const override { return files_; }
     MemoryStores& stores() override { return *stores_; }
     const Locale& locale() const override { return locale_; }
+    Services& services() override;
     double timer() const override { return milliseconds_; }
     double now() const override { return startTime_ + milliseconds_; }
     /// Seeded like the rest, but apart from the game's dice.
@@ -117,6 +121,7 @@ private:
     std::optional<bool> probeAnswer_ = true;
     std::set<std::string> pageFunctions_;
     Journal journal_;
+    std::unique_ptr<LocalServices> services_;
 };
 
 } // namespace platform

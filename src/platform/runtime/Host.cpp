@@ -9,6 +9,14 @@
 
 namespace platform {
 
+std::string_view Device::manufacturer() const {
+    const auto mentions = [this](const char* word) { return os.find(word) != std::string::npos; };
+    if (mentions("Android")) {
+        return "Android";
+    }
+    return mentions("iOS") || mentions("iPhone") || mentions("iPad") || mentions("iPod") ? "iOS" : "";
+}
+
 Host::Host(Device device, std::uint64_t seed)
     : device_(std::move(device)), random_(std::make_unique<Random>(seed)),
       stage_(std::make_shared<Stage>(device_.screen)), overlay_(std::make_shared<Stage>(device_.screen)),

@@ -19,6 +19,7 @@ class LocalStores;
 class Mixer;
 class Random;
 class Renderer;
+class Services;
 class Stage;
 class SystemSheets;
 class UrlProbe;
@@ -36,6 +37,9 @@ struct Device {
     std::string os;                     ///< Operating system and model.
     std::vector<std::string> languages; ///< Tags, the preferred one first.
     Size screen{640, 1136};             ///< In pixels; also the size of the stage.
+
+    /// "Android" or "iOS", going by `os`; empty for anything that is no phone or tablet.
+    std::string_view manufacturer() const;
 };
 
 enum class LogLevel { TRACE, ERROR };
@@ -61,6 +65,7 @@ public:
     virtual const AppFiles& files() const = 0;
     virtual LocalStores& stores() = 0;
     virtual const Locale& locale() const = 0;
+    virtual Services& services() = 0;
 
     /// Milliseconds since the program started.
     virtual double timer() const = 0;

@@ -5,6 +5,7 @@
 #include "platform/sdl/SdlMixer.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/services/local/LocalServices.h"
 
 #include <csignal>
 #include <thread>
@@ -39,7 +40,7 @@ struct SdlHost::Devices {
     SilentMixer silence;
 };
 
-SdlHost::SdlHost(const std::string& title, Device device, std::uint64_t seed) : Host(std::move(device), seed) {
+SdlHost::SdlHost(const std::string& title, Device device, std::uint64_t seed) : Host(std::move(device), seed), services_(std::make_unique<LocalServices>(*this)) {
     // SDL turns SIGINT and SIGTERM into a quit event, but not if it finds them ignored, as SIGINT is in the
     // background jobs of a script.
     std::signal(SIGINT, SIG_DFL);

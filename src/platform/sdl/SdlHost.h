@@ -17,6 +17,7 @@ public:
 
     Renderer& renderer() override;
     Mixer& mixer() override;
+    Services& services() override { return *services_; }
     double timer() const override;
     double now() const override;
     void setKeepAwake(bool keepAwake) override;
@@ -46,6 +47,7 @@ private:
 
     std::chrono::steady_clock::time_point startTime_ = std::chrono::steady_clock::now();
     std::unique_ptr<Devices> devices_;
+    std::unique_ptr<Services> services_;
     FramePacer pacer_;
     /// A window that is never given the focus must run all the same, so only its loss counts.
     bool focusLost_ = false;

@@ -32,6 +32,7 @@ public:
 
     /// Sheets wait until the application has lent them a font. Null takes it back and drops all sheets.
     void setFont(std::shared_ptr<const BitmapFont> font);
+    const std::shared_ptr<const BitmapFont>& font() const { return font_; }
 
     Id show(Sheet sheet);
     /// Takes a sheet away unanswered. Whoever is about to be destroyed must dismiss the sheets it asked for.
