@@ -7,9 +7,12 @@
 
 int main() {
     try {
-        platform::DesktopHost host(
-            {.title = "Graveshaft", .dataFolder = "graveshaft", .os = "Linux", .traces = GRAVESHAFT_TRACES});
-        app::App application(host, app::shippedBuildConfig());
+        const framework::BuildConfig build = app::shippedBuildConfig();
+        platform::DesktopHost host({.title = "Graveshaft",
+                                    .dataFolder = "graveshaft",
+                                    .os = app::typicalOsFor(build.platform),
+                                    .traces = GRAVESHAFT_TRACES});
+        app::App application(host, build);
         return host.run();
     } catch (const std::exception& error) {
         std::cerr << "graveshaft: " << error.what() << '\n';

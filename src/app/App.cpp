@@ -2,6 +2,7 @@
 
 #include "app/Classes.h"
 #include "app/Constants.h"
+#include "app/extensions/ExtensionsManager.h"
 #include "app/splash/BrowserSplashLoadingScreen.h"
 #include "framework/BuildConfig.h"
 #include "framework/construct/AppMetadata.h"
@@ -28,8 +29,9 @@ constexpr double AUDIO_FADE_SECONDS = 0.2;
 struct App::Services {
     Services(platform::Host& host, App& application, const framework::BuildConfig& build)
         : core(host, build), metadata(host, application, APP_METADATA_SHARED_OBJECT_NAME), logger(host),
-          network(host, build.reachabilityUrl) {
+          network(host, build.reachabilityUrl), extensions(host, core.build()) {
         logger.setUuid(metadata.uuid());
+        extensions.init(application);
     }
 
     /// The game root goes first, since it uses all of these.
@@ -39,6 +41,7 @@ struct App::Services {
     framework::AppMetadata metadata;
     framework::Logger logger;
     framework::NetworkMonitor network;
+    ExtensionsManager extensions;
 };
 
 App::App(platform::Host& host, const framework::BuildConfig& build) : host_(host) {
@@ -87,6 +90,8 @@ void App::onForgelineInitialized() {
         texts.setLanguage(language);
     }
     services_->network.start();
+    services_->extensions.initializeExtensions();
+    subscriptions_.add(services_->extensions, EVENT_QUIT_APPLICATION_CONFIRMED, [this] { quitApp(); });
     services_->core.start(FORGELINE_GAME_NAME_CLASS, framework::build().isBrowser() ? splash_ : nullptr);
 }
 
@@ -114,9 +119,14 @@ void App::deactivate() {
     dispatch(EVENT_APP_DEACTIVATED);
 }
 
-void App::onQuitApplicationRequested() {}
+void App::onQuitApplicationRequested() {
+    services_->extensions.showQuitConfirmationDialog();
+}
 
 void App::quitApp() {
+    // Going to the background is what saves the game and the install record.
+    deactivate();
+    services_->extensions.finalizeExtensions();
     host_.exit();
 }
 

@@ -32,6 +32,14 @@ bool isIosModel(int platformCode, const platform::Device& device, std::string_vi
 
 } // namespace
 
+std::string typicalOsFor(int platformCode) {
+    switch (platformCode) {
+    case PLATFORM_ANDROID: return "Android (Linux)";
+    case PLATFORM_IOS: return "iOS (iPhone5,1)";
+    default: return "Web browser";
+    }
+}
+
 double frameRateFor(int platformCode, const platform::Device& device) {
     for (const auto& [model, rate] : IOS_FRAME_RATES) {
         if (isIosModel(platformCode, device, model)) {

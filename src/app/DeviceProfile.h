@@ -16,6 +16,9 @@ struct GraphicsProfile {
     double contentScaleFactor = 1;
 };
 
+/// The description of a device that the platform's build is made for, for hosts that only play its part.
+std::string typicalOsFor(int platformCode);
+
 double frameRateFor(int platformCode, const platform::Device& device);
 GraphicsProfile graphicsFor(int platformCode, const platform::Device& device);
 /// The preferred language without its region: "pt" for "pt-BR". It comes from outside and may be anything.

@@ -88,6 +88,10 @@ Player::Player(Setup setup) : setup_(std::move(setup)) {
 Player::~Player() = default;
 
 void Player::launch() {
+    const framework::BuildConfig config = configOf(setup_.build);
+    if (setup_.device.os.empty()) {
+        setup_.device.os = app::typicalOsFor(config.platform);
+    }
     host_ =
         std::make_unique<platform::HeadlessHost>(platform::HeadlessOptions{.device = setup_.device,
                                                                            .seed = setup_.seed,
@@ -97,7 +101,7 @@ void Player::launch() {
     if (setup_.prepare) {
         setup_.prepare(*host_);
     }
-    app_ = std::make_unique<app::App>(*host_, configOf(setup_.build));
+    app_ = std::make_unique<app::App>(*host_, config);
     host_->activate();
 }
 

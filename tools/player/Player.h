@@ -17,7 +17,8 @@ inline constexpr std::array ALL_BUILDS{Build::GOOGLE_PLAY, Build::AMAZON, Build:
 
 struct Setup {
     Build build = Build::GOOGLE_PLAY;
-    platform::Device device{"Test device", {"en-US"}};
+    /// An empty `os` stands for one that suits the build.
+    platform::Device device{"", {"en-US"}};
     std::uint64_t seed = 1;
     /// The save object to start from; null for a new player.
     nlohmann::json save;

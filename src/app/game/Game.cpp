@@ -1,6 +1,7 @@
 #include "app/game/Game.h"
 
 #include "app/App.h"
+#include "app/extensions/ExtensionsManager.h"
 #include "app/game/Managers.h"
 #include "app/game/SaveGame.h"
 #include "app/game/StartUp.h"
@@ -27,6 +28,7 @@ constexpr std::array STATES_THAT_BACK_CLOSES{GAME_STATE_INGAME_MENU, GAME_STATE_
 
 Game::Game() : managers_(std::make_unique<Managers>()), save_(std::make_unique<SaveGame>()) {
     locator().states = &managers_->states;
+    locator().extensions = &ExtensionsManager::instance();
 
     time_.resume();
     framework::AudioManager::instance().enableAudio();
@@ -172,7 +174,7 @@ void Game::resetGame() {
 }
 
 void Game::logEvent(std::string_view id) {
-    framework::trace("Game::logEvent", id);
+    extensions().flurryLogEvent(id);
 }
 
 void Game::quitOverFailedCheck(std::string_view event, std::string_view message) {

@@ -16,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace framework {
 namespace {
 

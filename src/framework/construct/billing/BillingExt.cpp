@@ -6,6 +6,8 @@
 #include "platform/core/Reversed.h"
 #include "platform/services/Services.h"
 
+#include <utility>
+
 namespace framework {
 
 using platform::Sku;

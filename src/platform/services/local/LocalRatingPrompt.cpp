@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -37,7 +39,10 @@ bool LocalRatingPrompt::currentVersionRated() const {
 
 void LocalRatingPrompt::show(const Texts& texts) {
     if (conduct() == Conduct::NORMAL && !std::exchange(showing_, true)) {
-        present({texts.title, texts.message, {texts.rateNow, texts.later, texts.never}, LATER,
+        present({texts.title,
+                 texts.message,
+                 {texts.rateNow, texts.later, texts.never},
+                 LATER,
                  [this](int button) { onAnswer(button); }});
     }
 }

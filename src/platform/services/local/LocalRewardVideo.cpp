@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -39,7 +41,8 @@ void LocalRewardVideo::show(const std::string& zone) {
         return;
     }
     dispatch(EVENT_NATIVE_STATUS, {"VIDEO_AD_STARTED", zone});
-    sheet_ = present({say(TITLE), format(say(TEXT), SECONDS), {say(SKIP)}, 0, [this, zone](int) { finish(zone, 0); }});
+    sheet_ = present(
+        {say(TITLE), format(say(TEXT), SECONDS), {say(SKIP)}, 0, [this, zone](int) { finish(zone, 0); }});
     later(
         [this, zone, sheet = sheet_] {
             if (sheet == sheet_) {
