@@ -61,8 +61,6 @@ void StateReactions::init() {
 void StateReactions::onGameStateEnterStarted(const TransitionData& transition) {
     if (transition.toId() == GAME_STATE_GAMEPLAY) {
         loadRun();
-    } else if (transition.toId() == GAME_STATE_INGAME_MENU) {
-        HUDManager::instance().stopCountdown();
     }
 }
 
@@ -106,6 +104,8 @@ void StateReactions::onGameStateRaised(const TransitionData& transition) {
 void StateReactions::onGameStateYielded(const TransitionData& transition) {
     if (transition.fromId() == GAME_STATE_GAMEPLAY) {
         GameplayManager::instance().unregisterEventListeners();
+        // Or its end would resume the run under whatever covers it.
+        HUDManager::instance().stopCountdown();
         pauseRun();
         NetworkMonitor::instance().start();
     }
