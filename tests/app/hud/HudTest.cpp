@@ -1,0 +1,169 @@
+#include "app/game/Game.h"
+#include "app/hud/Countdown.h"
+#include "app/hud/GLifeBar.h"
+#include "app/hud/GPowerUp.h"
+#include "app/hud/HUDManager.h"
+#include "app/hud/StaminaBar.h"
+#include "framework/states/StateManager.h"
+#include "support/FightTest.h"
+
+namespace app {
+namespace {
+
+using platform::Button;
+using platform::TouchPhase;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class HudTest : public FightTest {
+protected:
+    static std::vector<int> heldLanes() {
+        std::vector<int> held;
+        for (int lane = 0; lane < QUEUE_COUNT; ++lane) {
+            if (run().activeActionButtons()[lane] != AttackInput::RELEASED)
+                held.push_back(lane);
+        }
+        return held;
+    }
+
+    void pause() { player->tapInto("menuButton", GAME_STATE_INGAME_MENU); }
+
+    void leavePause() {
+        Game::states().popState();
+        player->waitForState(GAME_STATE_GAMEPLAY);
+    }
+
+    int countdown() const {
+        const auto digits = showing<Countdown>();
+        return digits.empty() ? 0 : digits.front()->number();
+    }
+};
+
+TEST_F(HudTest, EachFingerHoldsTheLaneItCameDownOn) {
+    enterFight();
+    player->hold("attackButton1", 0);
+    player->hold("attackArea0", 1);
+    player->host().touch(TouchPhase::MOVED, player->reach("attackButton2"), 0);
+    player->step();
+    EXPECT_THAT(heldLanes(), ElementsAre(0, 1));
+    player->release(0);
+    EXPECT_THAT(heldLanes(), ElementsAre(0));
+
+    const platform::Point right = player->reach("attackButton2");
+    HUDManager::instance().showActionButtons(false);
+    player->release(1);
+    player->host().touch(TouchPhase::BEGAN, right, 0);
+    EXPECT_THAT(heldLanes(), IsEmpty());
+}
+
+TEST_F(HudTest, EveryControlIsOnScreenWhateverItsShape) {
+    for (const platform::Size screen : {platform::Size{640, 1136}, {1536, 2048}, {1080, 2340}}) {
+        setup.device.screen = screen;
+        enterFight();
+        EXPECT_NEAR(player->get("attackButton0").globalBounds().height, 0.15 * screen.height, 0.01);
+        const auto expectOnScreen = [&](platform::Rect bounds) {
+            EXPECT_GE(bounds.x, -0.01);
+            EXPECT_LE(bounds.right(), screen.width + 0.01);
+            EXPECT_LE(bounds.bottom(), screen.height);
+        };
+        for (const char* name : {"attackButton0", "attackButton2", "powerUp0", "powerUp3"})
+            expectOnScreen(player->get(name).globalBounds());
+        letAHeroFall();
+        for (const char* name : {"rezkitDismissButton", "rezkitUseButton"})
+            expectOnScreen(player->get(name).globalBounds());
+    }
+}
+
+TEST_F(HudTest, APowerUpButtonSpendsOneUseAndItsGaugeStandsStillUnderAPause) {
+    enterFight();
+    PowerUp& boost = powerUp(POWER_UP_ATTACK_BOOST);
+    const GPowerUp& button = player->get<GPowerUp>("powerUp1");
+    use(POWER_UP_ATTACK_BOOST);
+    player->host().tap(button.globalBounds().center());
+    EXPECT_EQ(boost.consumableQuantity(), STOCK - 1);
+
+    player->run(boost.upgrades()[0].duration / 2);
+    pause();
+    player->run(10);
+    leavePause();
+    player->run(1);
+    EXPECT_NEAR(button.progress(), 0.5, 0.02);
+
+    boost.setConsumableQuantity(0);
+    player->waitUntil("the boost to end", [&] { return !boost.enabled(); });
+    player->host().tap(button.globalBounds().center());
+    EXPECT_FALSE(boost.enabled());
+}
+
+TEST_F(HudTest, TheCountdownStartsOverAfterEveryPauseAndThenResumesTheRun) {
+    enterFight();
+    pause();
+    leavePause();
+    player->run(0.7);
+    EXPECT_EQ(countdown(), 2);
+
+    pause();
+    player->run(3);
+    EXPECT_EQ(countdown(), 0);
+    leavePause();
+    for (const int number : {3, 2, 1}) {
+        player->run(0.1);
+        EXPECT_EQ(countdown(), number);
+        EXPECT_TRUE(run().paused());
+        player->run(0.4);
+    }
+    player->run(0.1);
+    EXPECT_FALSE(run().paused());
+}
+
+TEST_F(HudTest, TheRezKitOfferCountsDownOnlyWhileTheRunDoes) {
+    enterFight();
+    run().rezkits()[0].consumableQuantity = 1;
+    letAHeroFall();
+    player->run(1.5);
+    EXPECT_EQ(player->find("attackButton1"), nullptr);
+    pause();
+    player->run(10);
+    leavePause();
+    player->run(1);
+    EXPECT_THAT(player->texts(), Contains("Revive (4)"));
+    player->tap("rezkitUseButton");
+    player->reach("attackButton1");
+
+    letAHeroFall();
+    EXPECT_THAT(player->texts(), Contains("No rez kits"));
+    EXPECT_FALSE(player->get<Button>("rezkitUseButton").isEnabled());
+    player->tap("rezkitDismissButton");
+    EXPECT_EQ(player->state(), GAME_STATE_LEVEL_END);
+}
+
+TEST_F(HudTest, AnEnemysBarShowsFromItsLandingToTheKillAndNeverLooksEmpty) {
+    enterFight();
+    Character& enemy = awaitEnemy();
+    const std::size_t bars = QUEUE_COUNT + landedEnemies().size();
+    EXPECT_THAT(player->texts(), Contains("Wave 1/6"));
+
+    run().attackEnemy(enemy, enemy.health() * 0.96);
+    EXPECT_THAT(showing<GLifeBar>(), SizeIs(bars));
+    EXPECT_THAT(showing<GLifeBar>(), Contains(testing::Property(&GLifeBar::progress, 0.1)));
+    run().attackEnemy(enemy, enemy.health());
+    EXPECT_THAT(showing<GLifeBar>(), SizeIs(bars - 1));
+}
+
+TEST_F(HudTest, AttackingWithoutStaminaPulsesOneWarningAtATime) {
+    enterFight();
+    const StaminaBar& bar = *showing<StaminaBar>().at(0);
+    run().setStamina(0);
+    player->tap("attackButton0");
+    player->run(0.4);
+    HUDManager::instance().warnStamina();
+    EXPECT_TRUE(bar.warning());
+    player->run(0.25);
+    EXPECT_FALSE(bar.warning());
+    EXPECT_EQ(bar.stamina(), run().stamina());
+}
+
+} // namespace
+} // namespace app

@@ -1,0 +1,91 @@
+// What characters cost: advancing, posing, changing sequences and raising events, from 10 actors to 1,000.
+
+#include "app/character/CharacterFactory.h"
+#include "bench/Measurement.h"
+#include "bench/Meters.h"
+#include "platform/data/Format.h"
+#include "player/Player.h"
+
+namespace tools::bench {
+namespace {
+
+using namespace app;
+
+/// Every crowd is a number of these troupes, so that all do the same work for each actor.
+constexpr std::array TROUPE{0, 1, 2, 20, 21, 22, 23, 24, 25, 26};
+constexpr std::array CROWDS{10, 100, 1000};
+constexpr int FRAMES = 600;
+constexpr int FRAMES_PER_SEQUENCE = 50;
+constexpr double FRAME_SECONDS = 1.0 / 60;
+/// A crowd that outgrows the processor's caches may cost this much more for each actor.
+constexpr double MOST_GROWTH = 3;
+
+/// Actors that go through all their sequences in turn.
+class Crowd {
+public:
+    explicit Crowd(int size) {
+        CharacterFactory& factory = CharacterFactory::instance();
+        for (int index = 0; index < size; ++index) {
+            const int id = TROUPE[index % TROUPE.size()];
+            factory.loadCharacter(id);
+            Character& actor = *actors_.emplace_back(factory.createObject(id));
+            actor.reset();
+            actor.addAnimationEventCallback(EVENT_ATTACK, CharacterCallback::of<&Crowd::onBlow>(*this));
+        }
+    }
+
+    void advance(int frame) {
+        for (const auto& actor : actors_) {
+            if (frame % FRAMES_PER_SEQUENCE == 0)
+                triggerNext(*actor, frame / FRAMES_PER_SEQUENCE);
+            actor->advanceTime(FRAME_SECONDS);
+        }
+    }
+
+    int blows() const { return blows_; }
+
+private:
+    static void triggerNext(Character& actor, int turn) {
+        for (;;) {
+            for (const auto& sequence : actor.displayData().animations) {
+                if (sequence && turn-- == 0)
+                    return actor.triggerAnimation(sequence->id);
+            }
+        }
+    }
+
+    void onBlow(Character&) { ++blows_; }
+
+    std::vector<std::unique_ptr<Character>> actors_;
+    int blows_ = 0;
+};
+
+Figures measure() {
+    player::Player player;
+    player.boot();
+
+    Figures figures;
+    std::size_t allocations = 0;
+    int blows = 0;
+    for (const int size : CROWDS) {
+        Crowd crowd(size);
+        std::vector<double> milliseconds(FRAMES);
+        allocations += allocationsIn([&] {
+            for (int frame = 0; frame < FRAMES; ++frame)
+                milliseconds[frame] = millisecondsOf([&] { crowd.advance(frame); });
+        });
+        blows += crowd.blows();
+        figures.push_back({platform::format("one of %s actors, a frame", size),
+                           median(milliseconds) * 1000 / size, "us"});
+    }
+    const double growth = figures.back().value / figures.front().value;
+    figures.push_back({"cost of an actor among 1000, to one among 10", growth, "x", MOST_GROWTH});
+    figures.push_back({"blows raised", static_cast<double>(blows)});
+    figures.push_back({"allocations", static_cast<double>(allocations), "", 0});
+    return figures;
+}
+
+const Measurement ACTORS("actors", measure);
+
+} // namespace
+} // namespace tools::bench
