@@ -1,5 +1,6 @@
 #include "app/game/Game.h"
 #include "app/powerups/AttackBoost.h"
+#include "framework/states/StateManager.h"
 #include "platform/display/Stage.h"
 #include "support/FightTest.h"
 
