@@ -7,6 +7,8 @@
 #include "framework/core/AssetManager.h"
 #include "framework/states/GameState.h"
 #include "framework/states/GameStateManager.h"
+#include "app/screens/TutorialPopUp.h"
+#include "platform/display/Image.h"
 
 #include <nlohmann/json.hpp>
 
@@ -105,6 +107,10 @@ void Tutorial::onGameStateEnterStarted(const TransitionData& transition) {
     const std::size_t step = stepOf(transition.toId());
     if (!enabled_ || step == STEP_COUNT)
         return;
+    const Lesson& lesson = LESSONS[step];
+    auto* popUp = framework::windowOf<TutorialPopUp>(lesson.stateId);
+    if (popUp && !lesson.picture.empty())
+        popUp->setImage(std::make_shared<platform::Image>(framework::texture(ATLAS_1, lesson.picture)));
     GameplayManager::instance().clearPlayerAttacks();
 }
 

@@ -18,7 +18,7 @@ protected:
     void watch(int seconds) {
         for (int quarter = 0; quarter < 4 * seconds; ++quarter) {
             feedback().update();
-            player->host().step(0.25);
+            player->run(0.25);
         }
     }
 

@@ -66,6 +66,7 @@ TEST_F(TutorialTest, OnlySwitchingItOnAgainMakesTheStepsDue) {
     EXPECT_TRUE(tutorial().explained(Tutorial::BOSS));
     tutorial().setEnabled(false);
     tutorial().setEnabled(true);
+    player->step();
     EXPECT_EQ(player->storedSave()["tutorial"]["bossExplained"], false);
 }
 
