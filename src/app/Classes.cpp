@@ -8,6 +8,8 @@
 #include "app/screens/MainMenuWindow.h"
 #include "app/screens/PauseWindow.h"
 #include "app/screens/WindowsFactory.h"
+#include "app/store/GameActions.h"
+#include "framework/construct/products/Products.h"
 #include "framework/core/ClassRegistry.h"
 #include "framework/states/StateManager.h"
 #include "app/powerups/PowerUpManager.h"
@@ -34,7 +36,8 @@ void registerClasses(framework::ClassRegistry& classes) {
 
     PowerUpManager::registerClasses(classes);
 
-    // Product conditions and game actions.
+    framework::Products::registerClasses(classes);
+    registerGameActions(classes);
 }
 
 } // namespace app

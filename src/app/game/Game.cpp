@@ -27,8 +27,11 @@ constexpr std::array STATES_THAT_BACK_CLOSES{GAME_STATE_INGAME_MENU, GAME_STATE_
 } // namespace
 
 Game::Game() : managers_(std::make_unique<Managers>()), save_(std::make_unique<SaveGame>()) {
+    locator().billing = &managers_->billing;
+    locator().store = &managers_->store;
     locator().states = &managers_->states;
     locator().extensions = &ExtensionsManager::instance();
+    locator().stats = &managers_->stats;
 
     time_.resume();
     framework::AudioManager::instance().enableAudio();
@@ -105,6 +108,20 @@ void Game::listenToApp() {
     listen(application, EVENT_BACK_KEY_PRESSED, [this] { onBackKeyPressed(); });
 }
 
+void Game::listenToManager(platform::EventDispatcher& manager) {
+    listen(manager, framework::EVENT_SAVE_CHANGED, [this] { writeSave(); });
+    listen(manager, framework::EVENT_PROCESS_ACTIONS, [](const framework::GameActions& actions) {
+        for (const auto& action : actions) {
+            action->doAction();
+        }
+    });
+    listen(manager, framework::EVENT_REVERT_ACTIONS, [](const framework::GameActions& actions) {
+        for (const auto& action : actions) {
+            action->undoAction();
+        }
+    });
+}
+
 void Game::onAppActivated() {
     managers_->pauseTree.resume(*this);
 }
@@ -146,7 +163,8 @@ void Game::readChoices(platform::Record section) {
     for (std::size_t lane = 0; lane < chosenCharacterIds_.size(); ++lane) {
         chosenCharacterIds_[lane] = section["chosenCharacterIds"][lane].integer(START_LINEUP[lane]);
     }
-    chosenLevelId_ = section["chosenLevelId"].integer(START_LEVEL_ID);
+    const int levelId = section["chosenLevelId"].integer(START_LEVEL_ID);
+    chosenLevelId_ = managers_->levels.level(levelId) ? levelId : START_LEVEL_ID;
 }
 
 void Game::writeSave() {

@@ -58,6 +58,8 @@ private:
     void mainLoop(double seconds);
     void listenToStates();
     void listenToApp();
+    /// Serves its requests to save, and to do or undo the actions of a product.
+    void listenToManager(platform::EventDispatcher& manager);
     void onAppActivated();
     void onAppDeactivated();
     void onBackKeyPressed();

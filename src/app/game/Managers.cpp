@@ -6,7 +6,7 @@ Managers::Participants Managers::saveOrder() {
     return {
         // rate
 
-        // billing, store
+        &billing, &store,
 
         &tutorial,
 
@@ -16,7 +16,7 @@ Managers::Participants Managers::saveOrder() {
 
         &powerUps,
 
-        // stats
+        &stats,
 
         // promotions
     };
@@ -26,7 +26,7 @@ Managers::Participants Managers::eraseOrder() {
     return {
         // promotions
 
-        // billing, store
+        &billing, &store,
 
         &gameplay,
         &levels,
@@ -35,7 +35,7 @@ Managers::Participants Managers::eraseOrder() {
 
         &powerUps,
 
-        // stats
+        &stats,
 
         &tutorial,
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/billing/BillingManager.h"
 #include "app/character/CharacterFactory.h"
 #include "app/game/StateReactions.h"
 #include "app/gameplay/GameplayManager.h"
@@ -7,6 +8,8 @@
 #include "app/hud/HUDManager.h"
 #include "app/level/LevelManager.h"
 #include "app/powerups/PowerUpManager.h"
+#include "app/stats/GameStatsManager.h"
+#include "app/store/StoreManager.h"
 #include "app/tutorial/Tutorial.h"
 #include "app/screens/CommonScreenBackground.h"
 #include "app/screens/WindowsFactory.h"
@@ -25,7 +28,8 @@ struct Managers {
     framework::PauseManager pauseTree;
     framework::GameStateManager states;
 
-    // Money and products.
+    BillingManager billing;
+    StoreManager store;
 
     // Outside services.
 
@@ -40,7 +44,7 @@ struct Managers {
     HUDManager hud;
     Tutorial tutorial;
 
-    // Statistics.
+    GameStatsManager stats;
 
     // Selection and tabbed screens.
 

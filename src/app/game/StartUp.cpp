@@ -140,8 +140,6 @@ void StartUp::initSelectionData() {
 }
 
 void StartUp::initPromotions() {
-    // GameAction
-
     // PromotionsManager, AdManager
 }
 
@@ -152,7 +150,10 @@ void StartUp::initHud() {
 }
 
 void StartUp::initShop() {
-    // BillingManager, StoreManager, resolveLevelProducts
+    managers_.billing.init(dataFile("dat01"));
+    managers_.store.init(dataFile("dat12"));
+    game_.listenToManager(managers_.store);
+    managers_.levels.resolveLevelProducts();
 }
 
 void StartUp::initProgress() {
@@ -161,9 +162,10 @@ void StartUp::initProgress() {
     // SettingsManager
 
     managers_.tutorial.init();
-    game_.listen(managers_.tutorial, framework::EVENT_SAVE_CHANGED, [this] { game_.writeSave(); });
+    game_.listenToManager(managers_.tutorial);
 
-    // GameStatsManager
+    managers_.stats.init(dataFile("dat11"));
+    game_.listenToManager(managers_.stats);
 
     // TabbedWindowsFactory
 }
@@ -184,6 +186,7 @@ void StartUp::finish() {
     game_.initialized_ = true;
     managers_.backdrop->init();
     managers_.states.setState(GAME_STATE_MAIN_MENU, {{"afterStartUp", true}});
+    managers_.billing.start();
 }
 
 } // namespace app

@@ -24,7 +24,6 @@ void StoreManager::deactivateProduct(Product& product, bool save) {
 
     const auto paidForWithMoney = [](const Product& other) { return other.owned && other.currencyType == REAL_MONEY_CURRENCY; };
     if (std::none_of(products().begin(), products().end(), paidForWithMoney)) {
-        //PROMO
         dispatch(framework::EVENT_SAVE_CHANGED);
     }
 }

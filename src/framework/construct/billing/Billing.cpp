@@ -56,6 +56,9 @@ void Billing::init(Record config) {
     flow_ = std::make_unique<PurchaseFlow>(*this, *billingExt_, GameBase::states());
     subscriptions_.add(*billingExt_, EVENT_BILLING_EXT_READY, [this] { billingExt_->fetchProductDetails(); });
     subscriptions_.add(*billingExt_, EVENT_BILLING_EXT_PRODUCT_DETAILS_UPDATED, [this] { dispatch(EVENT_IAP_UPDATED); });
+}
+
+void Billing::start() {
     billingExt_->start();
 }
 

@@ -31,8 +31,11 @@ public:
     Billing();
     ~Billing() override;
 
-    /// Takes the data file "dat01", and connects to the store.
+    /// Takes the data file "dat01".
     void init(platform::Record config);
+    /// Connects to the store, which may deliver a purchase at once. Call it when the save has been read and
+    /// can be written, or that purchase would be lost.
+    void start();
     /// Lets go of the store, when the application quits.
     void finalize();
 
