@@ -46,7 +46,7 @@ double runClock() {
 }
 
 framework::ScoreSubmission bestDistance(const LevelStats& level) {
-    return {.value = toInt(level.MAX_distance / FLOOR_HEIGHT), .category = std::string(GAME_CENTER_LEADERBOARD_CATEGORY_DISTANCE_ENDLESS)};
+    return {.value = std::floor(level.MAX_distance / FLOOR_HEIGHT), .category = std::string(GAME_CENTER_LEADERBOARD_CATEGORY_DISTANCE_ENDLESS)};
 }
 
 void replaceFirst(std::string& text, std::string_view marker, std::string_view replacement) {

@@ -24,14 +24,14 @@ std::unique_ptr<ScoresExt> createScoresExt() {
 } // namespace
 
 LeaderboardFlow::LeaderboardFlow() : scoresExt_(createScoresExt()) {
-    subscriptions_.add(*scoresExt_, EVENT_SCORES_USER_AUTHENTICATION_SUCCESS, [this] { onAnswer(Request::AUTHENTICATION, true); });
-    subscriptions_.add(*scoresExt_, EVENT_SCORES_USER_AUTHENTICATION_FAILURE, [this] { onAnswer(Request::AUTHENTICATION, false); });
-    subscriptions_.add(*scoresExt_, EVENT_SCORES_SCORE_REPORT_SUCCESS, [this] { onAnswer(Request::SCORE_REPORT, true); });
-    subscriptions_.add(*scoresExt_, EVENT_SCORES_SCORE_REPORT_FAILURE, [this] { onAnswer(Request::SCORE_REPORT, false); });
+    subscriptions_.add(*scoresExt_, EVENT_SCORES_USER_AUTHENTICATION_SUCCESS, [this] { pendingActions_.executeNext(); });
+    subscriptions_.add(*scoresExt_, EVENT_SCORES_USER_AUTHENTICATION_FAILURE, [this] { pendingActions_.clear(); });
+    subscriptions_.add(*scoresExt_, EVENT_SCORES_SCORE_REPORT_SUCCESS, [this] { pendingActions_.executeNext(); });
+    subscriptions_.add(*scoresExt_, EVENT_SCORES_SCORE_REPORT_FAILURE, [this] { pendingActions_.clear(); });
 }
 
 void LeaderboardFlow::open(const ScoreSubmission& score) {
-    pendingActions_.start({[this] { doAuthentication(); }, [this, score] { doSubmitScore(score); }, [this, score] { doShowLeaderboards(score.category); }});
+    pendingActions_.start({[this] { scoresExt_->authenticateUser(); }, [this, score] { doSubmitScore(score); }, [this, score] { doShowLeaderboards(score.category); }});
 }
 
 void LeaderboardFlow::submitQuietly(const ScoreSubmission& score) {
@@ -40,32 +40,13 @@ void LeaderboardFlow::submitQuietly(const ScoreSubmission& score) {
     }
 }
 
-void LeaderboardFlow::doAuthentication() {
-    awaited_ = Request::AUTHENTICATION;
-    scoresExt_->authenticateUser();
-}
-
 void LeaderboardFlow::doSubmitScore(const ScoreSubmission& score) {
-    awaited_ = Request::SCORE_REPORT;
     scoresExt_->submitScore(score.value, score);
 }
 
 void LeaderboardFlow::doShowLeaderboards(std::string_view category) {
     scoresExt_->showLeaderboards(category);
     GameBase::extensions().flurryLogEvent(FLURRY_EVENT_LEADERBOARDS_OPENED);
-}
-
-void LeaderboardFlow::onAnswer(Request request, bool success) {
-    // A late report on an earlier flow's score must not pass for this one's sign-in.
-    if (request != awaited_) {
-        return;
-    }
-    awaited_ = Request::NONE;
-    if (success) {
-        pendingActions_.executeNext();
-    } else {
-        pendingActions_.clear();
-    }
 }
 
 } // namespace framework

@@ -19,16 +19,11 @@ public:
     void submitQuietly(const ScoreSubmission& score);
 
 private:
-    enum class Request { NONE, AUTHENTICATION, SCORE_REPORT };
-
-    void doAuthentication();
     void doSubmitScore(const ScoreSubmission& score);
     void doShowLeaderboards(std::string_view category);
-    void onAnswer(Request request, bool success);
 
     std::unique_ptr<ScoresExt> scoresExt_;
     PendingActions pendingActions_;
-    Request awaited_ = Request::NONE;
     platform::Subscriptions subscriptions_;
 };
 
