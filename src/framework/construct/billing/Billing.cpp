@@ -10,6 +10,7 @@
 #include "platform/core/Reversed.h"
 #include "platform/data/DataError.h"
 #include "platform/runtime/Host.h"
+#include "platform/runtime/Locale.h"
 
 #include <nlohmann/json.hpp>
 

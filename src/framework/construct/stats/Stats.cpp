@@ -1,6 +1,7 @@
 #include "framework/construct/stats/Stats.h"
 
 #include "framework/GameBase.h"
+#include "framework/GameConstants.h"
 #include "framework/construct/Extensions.h"
 #include "framework/construct/stats/LeaderboardFlow.h"
 #include "framework/util/Util.h"

@@ -1,6 +1,7 @@
 #include "framework/construct/store/Store.h"
 
 #include "framework/GameBase.h"
+#include "framework/GameConstants.h"
 #include "framework/construct/Extensions.h"
 #include "framework/construct/ads/Ads.h"
 #include "framework/construct/billing/Billing.h"
