@@ -2,6 +2,7 @@
 
 #include "app/Constants.h"
 #include "app/game/Game.h"
+#include "app/powerups/PowerUpManager.h"
 #include "app/screens/GameplayWindow.h"
 #include "app/screens/InGameLoadingWindow.h"
 #include "app/screens/LevelEndWindow.h"
@@ -12,7 +13,6 @@
 #include "framework/construct/products/Products.h"
 #include "framework/core/ClassRegistry.h"
 #include "framework/states/StateManager.h"
-#include "app/powerups/PowerUpManager.h"
 
 namespace app {
 

@@ -10,12 +10,9 @@ namespace app {
 
 std::unique_ptr<framework::BillingExt> BillingManager::createBillingExt() {
     switch (framework::build().store) {
-    case STORE_APPLE_APP_STORE:
-        return std::make_unique<framework::AppleBillingExt>();
-    case STORE_AMAZON:
-        return std::make_unique<framework::AmazonBillingExt>();
-    default:
-        return std::make_unique<framework::GooglePlayBillingExt>();
+    case STORE_APPLE_APP_STORE: return std::make_unique<framework::AppleBillingExt>();
+    case STORE_AMAZON: return std::make_unique<framework::AmazonBillingExt>();
+    default: return std::make_unique<framework::GooglePlayBillingExt>();
     }
 }
 

@@ -26,7 +26,8 @@ Managers::Participants Managers::eraseOrder() {
     return {
         // promotions
 
-        &billing, &store,
+        &billing,
+        &store,
 
         &gameplay,
         &levels,

@@ -15,9 +15,11 @@ constexpr double BANNER_SCALE = 0.8;
 constexpr double SHOWING_SECONDS = 5;
 
 platform::DisplayObjectPtr makeBanner(std::string_view medalTexture) {
-    const auto cloth = std::make_shared<platform::Image>(framework::texture(ATLAS_1, "ingame_achievement_icon_background"));
+    const auto cloth =
+        std::make_shared<platform::Image>(framework::texture(ATLAS_1, "ingame_achievement_icon_background"));
     const auto medal = std::make_shared<platform::Image>(framework::texture(ATLAS_1, medalTexture));
-    medal->setPosition((cloth->width() - medal->width()) / 2 + MEDAL_SHIFT_X, (cloth->height() - medal->height()) / 2);
+    medal->setPosition((cloth->width() - medal->width()) / 2 + MEDAL_SHIFT_X,
+                       (cloth->height() - medal->height()) / 2);
 
     auto banner = std::make_shared<platform::Container>();
     banner->addChild(cloth);
@@ -38,7 +40,8 @@ AchievementBanners::AchievementBanners(const framework::Products& catalogue) {
 }
 
 void AchievementBanners::announce(int achievementId, std::string_view message) const {
-    FeedbackSystem::instance().addMessage(message, banners_.at(achievementId), FeedbackSystem::MESSAGE_PRIORITY_MEDIUM, SHOWING_SECONDS);
+    FeedbackSystem::instance().addMessage(message, banners_.at(achievementId),
+                                          FeedbackSystem::MESSAGE_PRIORITY_MEDIUM, SHOWING_SECONDS);
 }
 
 } // namespace app

@@ -46,7 +46,8 @@ double runClock() {
 }
 
 framework::ScoreSubmission bestDistance(const LevelStats& level) {
-    return {.value = std::floor(level.MAX_distance / FLOOR_HEIGHT), .category = std::string(GAME_CENTER_LEADERBOARD_CATEGORY_DISTANCE_ENDLESS)};
+    return {.value = std::floor(level.MAX_distance / FLOOR_HEIGHT),
+            .category = std::string(GAME_CENTER_LEADERBOARD_CATEGORY_DISTANCE_ENDLESS)};
 }
 
 void replaceFirst(std::string& text, std::string_view marker, std::string_view replacement) {
@@ -71,10 +72,13 @@ void GameStatsManager::init(platform::Record config) {
     HUDManager::instance().setStandardCurrency(0);
 
     StoreManager& store = StoreManager::instance();
-    subscriptions_.add(store, framework::EVENT_PRODUCT_ACTIVATED, [this](const Product& product) { onProductActivated(product); });
-    subscriptions_.add(store, framework::EVENT_PRODUCT_DEACTIVATED, [this](const Product& product) { onProductDeactivated(product); });
+    subscriptions_.add(store, framework::EVENT_PRODUCT_ACTIVATED,
+                       [this](const Product& product) { onProductActivated(product); });
+    subscriptions_.add(store, framework::EVENT_PRODUCT_DEACTIVATED,
+                       [this](const Product& product) { onProductDeactivated(product); });
     subscriptions_.add(GameplayManager::instance(), EVENT_PLAYER_DIED, [this] { playerDied(); });
-    subscriptions_.add(LevelManager::instance(), EVENT_LEVEL_COMPLETE, [this] { rules_.levelCompleted(chosenLevelId()); });
+    subscriptions_.add(LevelManager::instance(), EVENT_LEVEL_COMPLETE,
+                       [this] { rules_.levelCompleted(chosenLevelId()); });
 }
 
 void GameStatsManager::reset() {
@@ -192,7 +196,8 @@ LevelStats& GameStatsManager::chosenLevel() {
 }
 
 void GameStatsManager::testDistance() {
-    rules_.reachOnLevel(ACHIEVEMENT_CATEGORY_REACH_DISTANCE_N_RUN, run_.distance / FLOOR_HEIGHT, chosenLevelId());
+    rules_.reachOnLevel(ACHIEVEMENT_CATEGORY_REACH_DISTANCE_N_RUN, run_.distance / FLOOR_HEIGHT,
+                        chosenLevelId());
     rules_.reach(ACHIEVEMENT_CATEGORY_REACH_DISTANCE_N_ALL_TIME, career_.distance / FLOOR_HEIGHT);
 }
 
@@ -202,7 +207,10 @@ void GameStatsManager::testTime() {
 
 void GameStatsManager::testBossKill() {
     const auto& heroes = GameplayManager::instance().playerCharacters();
-    const auto [weakest, strongest] = std::minmax_element(heroes.begin(), heroes.end(), [](const Character* a, const Character* b) { return a->healthRatio() < b->healthRatio(); });
+    const auto [weakest, strongest] =
+        std::minmax_element(heroes.begin(), heroes.end(), [](const Character* a, const Character* b) {
+            return a->healthRatio() < b->healthRatio();
+        });
     rules_.bossKilled((*weakest)->healthRatio(), (*strongest)->healthRatio());
 }
 

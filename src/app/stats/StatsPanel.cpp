@@ -33,10 +33,13 @@ struct Column {
 };
 
 /// A text that is too long for its column shrinks, so every line has the same height on every screen.
-std::shared_ptr<platform::TextField> makeText(std::string_view text, Kind kind, const Column& column, double y) {
+std::shared_ptr<platform::TextField> makeText(std::string_view text, Kind kind, const Column& column,
+                                              double y) {
     const bool plain = kind == Kind::ROW;
-    auto field = std::make_shared<framework::ExtTextField>(column.width, plain ? ROW_HEIGHT : HEADING_HEIGHT, text, FONT_1_LARGE,
-        kind == Kind::HEADING ? FONT_1_LARGE_HEIGHT : FONT_1_MEDIUM_HEIGHT, plain ? platform::WHITE : HEADING_COLOR);
+    auto field = std::make_shared<framework::ExtTextField>(
+        column.width, plain ? ROW_HEIGHT : HEADING_HEIGHT, text, FONT_1_LARGE,
+        kind == Kind::HEADING ? FONT_1_LARGE_HEIGHT : FONT_1_MEDIUM_HEIGHT,
+        plain ? platform::WHITE : HEADING_COLOR);
     field->setHAlign(column.align);
     field->setWordWrap(false);
     field->setTouchable(false);

@@ -20,7 +20,8 @@ struct StatsLine {
     std::string value;
 };
 
-/// The player's figures as they stand, in words. The browser build, with its one level, says nothing of levels.
+/// The player's figures as they stand, in words. The browser build, with its one level, says nothing of
+/// levels.
 std::vector<StatsLine> reportStats(const Career& career, const framework::Achievements& achievements);
 
 } // namespace app

@@ -24,7 +24,8 @@ public:
 
 class ActionGiveRunStandardCurrencyBonus final : public ActionGiveRunBonus {
 public:
-    ActionGiveRunStandardCurrencyBonus() : ActionGiveRunBonus(&Career::runStandardCurrencyBonus, "actionable.t0010") {}
+    ActionGiveRunStandardCurrencyBonus()
+        : ActionGiveRunBonus(&Career::runStandardCurrencyBonus, "actionable.t0010") {}
 };
 
 class ActionGiveRunScoreBonus final : public ActionGiveRunBonus {
@@ -51,21 +52,29 @@ protected:
 };
 
 class ActionGiveStartAheadConsumable final : public ActionGiveConsumable {
-    void add(int quantity) const override { addTo(GameplayManager::instance().startAheads(), "startAheadId", quantity); }
+    void add(int quantity) const override {
+        addTo(GameplayManager::instance().startAheads(), "startAheadId", quantity);
+    }
 };
 
 class ActionGiveRezKitConsumable final : public ActionGiveConsumable {
-    void add(int quantity) const override { addTo(GameplayManager::instance().rezkits(), "rezkitId", quantity); }
+    void add(int quantity) const override {
+        addTo(GameplayManager::instance().rezkits(), "rezkitId", quantity);
+    }
 };
 
 class ActionGivePowerUpConsumable final : public ActionGiveConsumable {
-    void add(int quantity) const override { PowerUpManager::instance().addPowerUpConsumable(data()["powerUpId"].integer(-1), quantity); }
+    void add(int quantity) const override {
+        PowerUpManager::instance().addPowerUpConsumable(data()["powerUpId"].integer(-1), quantity);
+    }
 };
 
 class ActionGivePowerUpUpgrade final : public GameAction {
 public:
     void doAction() override { PowerUpManager::instance().activatePowerUpUpgrade(powerUpId(), upgradeId()); }
-    void undoAction() override { PowerUpManager::instance().deactivatePowerUpUpgrade(powerUpId(), upgradeId()); }
+    void undoAction() override {
+        PowerUpManager::instance().deactivatePowerUpUpgrade(powerUpId(), upgradeId());
+    }
 
     std::string getDescription(int mode) const override {
         const PowerUp* powerUp = PowerUpManager::instance().getPowerUp(powerUpId());
@@ -117,7 +126,9 @@ public:
     }
 
 private:
-    framework::Product* product() const { return StoreManager::instance().products().find(data()["id"].integer(-1)); }
+    framework::Product* product() const {
+        return StoreManager::instance().products().find(data()["id"].integer(-1));
+    }
 };
 
 } // namespace

@@ -21,7 +21,8 @@ public:
     std::string getDescription(int mode) const override;
 
 protected:
-    ActionGiveRunBonus(double Career::*bonus, std::string_view phraseId) : bonus_(bonus), phraseId_(phraseId) {}
+    ActionGiveRunBonus(double Career::*bonus, std::string_view phraseId)
+        : bonus_(bonus), phraseId_(phraseId) {}
 
 private:
     void add(double amount) const;

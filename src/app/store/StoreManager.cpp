@@ -22,7 +22,9 @@ void StoreManager::init(platform::Record config) {
 void StoreManager::deactivateProduct(Product& product, bool save) {
     Store::deactivateProduct(product, save);
 
-    const auto paidForWithMoney = [](const Product& other) { return other.owned && other.currencyType == REAL_MONEY_CURRENCY; };
+    const auto paidForWithMoney = [](const Product& other) {
+        return other.owned && other.currencyType == REAL_MONEY_CURRENCY;
+    };
     if (std::none_of(products().begin(), products().end(), paidForWithMoney)) {
         dispatch(framework::EVENT_SAVE_CHANGED);
     }
@@ -35,7 +37,8 @@ void StoreManager::processProductView(framework::ProductView& view) {
     }
     if (isRepeatable(view.product->type) && view.product->type != ITEM_TYPE_FREE_COINS) {
         // The title says how much one purchase gives.
-        view.titleText = platform::format(view.titleText, framework::formatInt(platform::toInt(actions.front()->value())));
+        view.titleText =
+            platform::format(view.titleText, framework::formatInt(platform::toInt(actions.front()->value())));
         return;
     }
     const framework::GameAction& reward = *actions[actions.size() == 1 ? 0 : 1];
@@ -51,7 +54,8 @@ void StoreManager::playItemPurchasedSound() const {
 }
 
 bool StoreManager::isRepeatable(int type) const {
-    return Store::isRepeatable(type) || type == ITEM_TYPE_POWER_UP_CONSUMABLE || type == ITEM_TYPE_START_AHEAD_CONSUMABLE || type == ITEM_TYPE_REZKIT_CONSUMABLE;
+    return Store::isRepeatable(type) || type == ITEM_TYPE_POWER_UP_CONSUMABLE ||
+           type == ITEM_TYPE_START_AHEAD_CONSUMABLE || type == ITEM_TYPE_REZKIT_CONSUMABLE;
 }
 
 void StoreManager::onPurchaseCompleted() {

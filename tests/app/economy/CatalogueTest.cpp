@@ -48,14 +48,18 @@ TEST_F(CatalogueTest, KeepsWhatThisBuildSellsAndPricesIt) {
     EXPECT_EQ(products.find(2)->currencyType, STANDARD_GAME_CURRENCY);
 
     const Product& replaced = *products.find(0);
-    EXPECT_EQ(std::tuple(replaced.order, replaced.cost, replaced.currencyType), std::tuple(4, 0.0, Product::NONE));
+    EXPECT_EQ(std::tuple(replaced.order, replaced.cost, replaced.currencyType),
+              std::tuple(4, 0.0, Product::NONE));
     EXPECT_TRUE(replaced.owned);
 }
 
 TEST_F(CatalogueTest, RefusesElementsThatNameWhatDoesNotExist) {
-    for (const char* element : {R"({"id": -2})", R"({"id": 0, "iap-id": 99})", R"({"id": 0, "actions": [{"class": "app::Nothing"}]})",
-                                R"({"id": 0, "filters": [{"class": "framework::ProductOwnedCondition", "data": {"id": 0}}]})",
-                                R"({"id": 0, "requirements": [{"class": "framework::ProductOwnedCondition", "data": {"id": 7}}]})"}) {
+    for (
+        const char* element :
+        {R"({"id": -2})", R"({"id": 0, "iap-id": 99})",
+         R"({"id": 0, "actions": [{"class": "app::Nothing"}]})",
+         R"({"id": 0, "filters": [{"class": "framework::ProductOwnedCondition", "data": {"id": 0}}]})",
+         R"({"id": 0, "requirements": [{"class": "framework::ProductOwnedCondition", "data": {"id": 7}}]})"}) {
         EXPECT_THROW(products.readProducts(json::parse(element)), platform::DataError) << element;
     }
 }
@@ -93,7 +97,8 @@ TEST_F(CatalogueTest, WordsAProductByItsRewardAction) {
     EXPECT_EQ(products.find(1)->view->descriptionText, "Chef\nBonus: +10% floors");
     EXPECT_EQ(products.find(1)->view->actionedText, "Active: +10% floors");
     EXPECT_EQ(products.find(2)->view->descriptionText, "");
-    EXPECT_THAT(products.find(2)->actions[0]->getDescription(ACTIONABLE_UPGRADE), HasSubstr("Upgrade: health +"));
+    EXPECT_THAT(products.find(2)->actions[0]->getDescription(ACTIONABLE_UPGRADE),
+                HasSubstr("Upgrade: health +"));
 }
 
 TEST_F(CatalogueTest, TakesBackNoMoreThanIsLeft) {
@@ -108,7 +113,8 @@ TEST_F(CatalogueTest, TakesBackNoMoreThanIsLeft) {
     int& startAheads = GameplayManager::instance().startAheads()[0].consumableQuantity;
     double& scoreBonus = stats().career().runScoreBonus;
     const auto holdings = [&] {
-        return std::tuple(coins(), billing().premiumCurrencyCredits(), startAheads, scoreBonus, product(FIRST_PRICED_HERO).owned);
+        return std::tuple(coins(), billing().premiumCurrencyCredits(), startAheads, scoreBonus,
+                          product(FIRST_PRICED_HERO).owned);
     };
 
     store().activateProduct(*products.find(0));
@@ -128,11 +134,14 @@ TEST_F(ShippedCatalogueTest, SellsAllProgressForCoinsAndLeavesNoPlaceholderInAny
         setup.device.languages = {language};
         boot();
         for (const Product& item : store().products()) {
-            if (item.type == ITEM_TYPE_CHARACTER || item.type == ITEM_TYPE_LEVEL || item.type == ITEM_TYPE_POWER_UP_UPGRADE) {
-                EXPECT_TRUE(item.owned || (item.currencyType == STANDARD_GAME_CURRENCY && item.cost > 0)) << item.id;
+            if (item.type == ITEM_TYPE_CHARACTER || item.type == ITEM_TYPE_LEVEL ||
+                item.type == ITEM_TYPE_POWER_UP_UPGRADE) {
+                EXPECT_TRUE(item.owned || (item.currencyType == STANDARD_GAME_CURRENCY && item.cost > 0))
+                    << item.id;
             }
         }
-        for (const framework::Products* catalogue : {&std::as_const(store()).products(), &stats().achievements().products()}) {
+        for (const framework::Products* catalogue :
+             {&std::as_const(store()).products(), &stats().achievements().products()}) {
             for (const Product& item : *catalogue) {
                 const std::string words = item.title() + item.view->descriptionText + item.view->actionedText;
                 EXPECT_THAT(words, testing::AllOf(Not(HasSubstr("%s")), Not(HasSubstr("%time"))));

@@ -16,10 +16,14 @@ using testing::Contains;
 
 class StatsTest : public EconomyTest {
 protected:
-    static const std::vector<Product*>& members(int category) { return stats().achievements().members(category); }
+    static const std::vector<Product*>& members(int category) {
+        return stats().achievements().members(category);
+    }
     /// The catalogue lists a category from its easiest member up.
     static Product& easiest(int category) { return *members(category).back(); }
-    static int reward(const Product& achievement) { return static_cast<int>(achievement.actions.at(0)->value()); }
+    static int reward(const Product& achievement) {
+        return static_cast<int>(achievement.actions.at(0)->value());
+    }
 
     static void complete(int levelId) { AchievementRules(stats()).levelCompleted(levelId); }
 };
@@ -50,8 +54,11 @@ TEST_F(StatsTest, BonusesMultiplyWhatIsCountedAndAHeadStartCountsForTheRunOnly) 
 
     const LevelStats& level = stats().levelStats(1);
     EXPECT_EQ(stats().runDistance(), 1300);
-    EXPECT_EQ(std::tuple(level.ACC_distance, stats().career().distance, level.MAX_distance), std::tuple(300.0, 300.0, 0.0));
-    EXPECT_EQ(std::tuple(stats().runStandardCurrency(), level.ACC_standardCurrency, level.MAX_standardCurrency), std::tuple(2, 2, 2));
+    EXPECT_EQ(std::tuple(level.ACC_distance, stats().career().distance, level.MAX_distance),
+              std::tuple(300.0, 300.0, 0.0));
+    EXPECT_EQ(
+        std::tuple(stats().runStandardCurrency(), level.ACC_standardCurrency, level.MAX_standardCurrency),
+        std::tuple(2, 2, 2));
     EXPECT_EQ(stats().levelStats(0).ACC_distance, 0);
 }
 
@@ -79,7 +86,8 @@ TEST_F(StatsTest, ADamagedSaveFallsBackValueByValue) {
     const Career& career = stats().career();
     EXPECT_EQ(Game::instance().chosenLevelId(), 0);
     EXPECT_EQ(coins(), 0);
-    EXPECT_EQ(std::tuple(product(100).owned, product(103).owned, product(MEDIKITS).owned), std::tuple(true, true, false));
+    EXPECT_EQ(std::tuple(product(100).owned, product(103).owned, product(MEDIKITS).owned),
+              std::tuple(true, true, false));
     EXPECT_EQ(std::tuple(career.runs, career.deaths, career.enemyKills), std::tuple(4, 0, INT_MAX));
     EXPECT_EQ(std::tuple(career.runDistanceBonus, career.runStandardCurrencyBonus), std::tuple(1.0, 1.0));
     EXPECT_EQ(stats().levelStats(1).ACC_runs, 3);
@@ -94,14 +102,16 @@ TEST_F(StatsTest, EachFigureEarnsItsAchievementAtTheTargetAndNotBefore) {
             stats().checkLevelEndAchievements();
         };
     };
-    const auto travel = atLevelEnd([](int floors) { stats().elevatorPositionChanged({floors * FLOOR_HEIGHT}); });
+    const auto travel =
+        atLevelEnd([](int floors) { stats().elevatorPositionChanged({floors * FLOOR_HEIGHT}); });
     const auto win = [](int amount) { stats().addStandardCurrency(amount); };
     const std::pair<int, std::function<void(int)>> cases[]{
         {ACHIEVEMENT_CATEGORY_REACH_DISTANCE_N_RUN, travel},
         {ACHIEVEMENT_CATEGORY_REACH_DISTANCE_N_ALL_TIME, travel},
         {ACHIEVEMENT_CATEGORY_CATCH_N_COINS_RUN, win},
         {ACHIEVEMENT_CATEGORY_CATCH_N_COINS_ALL_TIME, win},
-        {ACHIEVEMENT_CATEGORY_STAY_ALIVE_FOR_N_MINUTES, atLevelEnd([](int seconds) { stats().addTime(seconds); })},
+        {ACHIEVEMENT_CATEGORY_STAY_ALIVE_FOR_N_MINUTES,
+         atLevelEnd([](int seconds) { stats().addTime(seconds); })},
     };
 
     boot();
@@ -120,7 +130,8 @@ TEST_F(StatsTest, EachFigureEarnsItsAchievementAtTheTargetAndNotBefore) {
     stats().erase();
     Game::instance().setChosenLevelId(0);
     travel(100'000);
-    EXPECT_FALSE(easiest(ACHIEVEMENT_CATEGORY_REACH_DISTANCE_N_RUN).earned) << "it counts on another level only";
+    EXPECT_FALSE(easiest(ACHIEVEMENT_CATEGORY_REACH_DISTANCE_N_RUN).earned)
+        << "it counts on another level only";
 }
 
 TEST_F(StatsTest, ABossAchievementLooksAtEveryHero) {
@@ -180,7 +191,8 @@ TEST_F(StatsTest, RunsWonAndLostAreCountedPaidAnnouncedAndSaved) {
     const Product& office = easiest(ACHIEVEMENT_CATEGORY_COMPLETE_LEVEL);
 
     bot.startRun(0);
-    bot.playUntil("the achievement's message", [&] { return testing::Value(player->texts(), Contains(office.title())); });
+    bot.playUntil("the achievement's message",
+                  [&] { return testing::Value(player->texts(), Contains(office.title())); });
     ASSERT_TRUE(bot.playToEnd());
     int rewards = 0;
     for (const Product& achievement : stats().achievements().products()) {
@@ -200,13 +212,16 @@ TEST_F(StatsTest, RunsWonAndLostAreCountedPaidAnnouncedAndSaved) {
     player->restart();
     const LevelStats& level = stats().levelStats(0);
     EXPECT_GT(fallenAt, 0);
-    EXPECT_EQ(std::tuple(level.ACC_runs, level.ACC_deaths, level.MAX_distance, stats().sessionRuns()), std::tuple(2, 1, fallenAt, 0));
+    EXPECT_EQ(std::tuple(level.ACC_runs, level.ACC_deaths, level.MAX_distance, stats().sessionRuns()),
+              std::tuple(2, 1, fallenAt, 0));
     EXPECT_GT(stats().career().enemyKills, 0);
 }
 
 TEST_F(StatsTest, TheReportSumsTheLevelsAndTheBrowserListsNone) {
-    setup.save = {{"stats", {{"levelStats", {{{"ACC_distance", 10.5 * FLOOR_HEIGHT}, {"MAX_time", 61.9}},
-                                             {{"ACC_distance", 1990 * FLOOR_HEIGHT}, {"MAX_time", 5}}}}}}};
+    setup.save = {{"stats",
+                   {{"levelStats",
+                     {{{"ACC_distance", 10.5 * FLOOR_HEIGHT}, {"MAX_time", 61.9}},
+                      {{"ACC_distance", 1990 * FLOOR_HEIGHT}, {"MAX_time", 5}}}}}}};
     const auto report = [] {
         std::vector<std::string> lines;
         for (const StatsLine& line : reportStats(stats().career(), stats().achievements())) {
@@ -216,7 +231,9 @@ TEST_F(StatsTest, TheReportSumsTheLevelsAndTheBrowserListsNone) {
     };
 
     boot();
-    EXPECT_THAT(report(), testing::IsSupersetOf({"Total floors=2,000", "Longest run=01:01", "Heroes hired=3 / 12", "Levels cleared=0 / 5", "The Wards=", "Longest run=00:05"}));
+    EXPECT_THAT(report(),
+                testing::IsSupersetOf({"Total floors=2,000", "Longest run=01:01", "Heroes hired=3 / 12",
+                                       "Levels cleared=0 / 5", "The Wards=", "Longest run=00:05"}));
 
     setup.build = Build::BROWSER;
     boot();

@@ -56,7 +56,8 @@ void Billing::init(Record config) {
     billingExt_ = createBillingExt();
     flow_ = std::make_unique<PurchaseFlow>(*this, *billingExt_, GameBase::states());
     subscriptions_.add(*billingExt_, EVENT_BILLING_EXT_READY, [this] { billingExt_->fetchProductDetails(); });
-    subscriptions_.add(*billingExt_, EVENT_BILLING_EXT_PRODUCT_DETAILS_UPDATED, [this] { dispatch(EVENT_IAP_UPDATED); });
+    subscriptions_.add(*billingExt_, EVENT_BILLING_EXT_PRODUCT_DETAILS_UPDATED,
+                       [this] { dispatch(EVENT_IAP_UPDATED); });
 }
 
 void Billing::start() {
@@ -139,12 +140,14 @@ void Billing::restorePurchases() {
 
 void Billing::readSave(Record save) {
     if (const Record section = save["billing"]; section.exists()) {
-        balance_ = {readCredits(section["standardCurrencyCredits"]), readCredits(section["premiumCurrencyCredits"])};
+        balance_ = {readCredits(section["standardCurrencyCredits"]),
+                    readCredits(section["premiumCurrencyCredits"])};
     }
 }
 
 void Billing::writeSave(platform::Json& save) const {
-    save["billing"] = {{"standardCurrencyCredits", standardCurrencyCredits()}, {"premiumCurrencyCredits", premiumCurrencyCredits()}};
+    save["billing"] = {{"standardCurrencyCredits", standardCurrencyCredits()},
+                       {"premiumCurrencyCredits", premiumCurrencyCredits()}};
 }
 
 void Billing::erase() {

@@ -28,7 +28,8 @@ namespace {
 constexpr double OFFER_LIMIT = 100'000'000;
 
 bool isQuestion(std::string_view stateId) {
-    return stateId == GAME_STATE_PURCHASE_CONFIRMATION || stateId == GAME_STATE_CURRENCY_OFFER_PURCHASE_CONFIRMATION;
+    return stateId == GAME_STATE_PURCHASE_CONFIRMATION ||
+           stateId == GAME_STATE_CURRENCY_OFFER_PURCHASE_CONFIRMATION;
 }
 
 /// 0 for an action that gives anything else.
@@ -61,25 +62,32 @@ const std::string& currencyName(bool standard) {
 }
 
 std::string confirmationMessage(const Product& product) {
-    return platform::format(getText("billing.t0001"), formatInt(toInt(product.cost)), currencyName(product.currencyType == STANDARD_GAME_CURRENCY));
+    return platform::format(getText("billing.t0001"), formatInt(toInt(product.cost)),
+                            currencyName(product.currencyType == STANDARD_GAME_CURRENCY));
 }
 
 std::string offerMessage(const Product& pack, const IAP& iap) {
     const GameAction& gift = *pack.actions.front();
-    return platform::format(getText("billing.t0002"), formatInt(toInt(gift.value())), currencyName(amountGiven(gift, STANDARD_GAME_CURRENCY) > 0), iap.priceText);
+    return platform::format(getText("billing.t0002"), formatInt(toInt(gift.value())),
+                            currencyName(amountGiven(gift, STANDARD_GAME_CURRENCY) > 0), iap.priceText);
 }
 
 } // namespace
 
 PurchaseFlow::PurchaseFlow(Billing& billing, BillingExt& store, StateManager& states)
     : billing_(billing), store_(store), states_(states) {
-    subscriptions_.add(states, EVENT_ENTER_STARTED, [this](const TransitionData& transition) { onEnterStarted(transition); });
-    subscriptions_.add(states, EVENT_EXIT_FINISHED, [this](const TransitionData& transition) { onExitFinished(transition); });
+    subscriptions_.add(states, EVENT_ENTER_STARTED,
+                       [this](const TransitionData& transition) { onEnterStarted(transition); });
+    subscriptions_.add(states, EVENT_EXIT_FINISHED,
+                       [this](const TransitionData& transition) { onExitFinished(transition); });
 
-    subscriptions_.add(store, EVENT_BILLING_EXT_PURCHASE_SUCCEEDED, [this](std::string_view sku) { onPurchaseSucceeded(sku); });
+    subscriptions_.add(store, EVENT_BILLING_EXT_PURCHASE_SUCCEEDED,
+                       [this](std::string_view sku) { onPurchaseSucceeded(sku); });
     subscriptions_.add(store, EVENT_BILLING_EXT_PURCHASE_FAILED, [this] { onPurchaseFailed(); });
-    subscriptions_.add(store, EVENT_BILLING_EXT_PURCHASE_CANCELLED, [] { GameBase::extensions().flurryLogEvent(FLURRY_EVENT_IAP_CANCELLED); });
-    subscriptions_.add(store, EVENT_BILLING_EXT_PURCHASE_REFUNDED, [this](std::string_view sku) { onPurchaseRefunded(sku); });
+    subscriptions_.add(store, EVENT_BILLING_EXT_PURCHASE_CANCELLED,
+                       [] { GameBase::extensions().flurryLogEvent(FLURRY_EVENT_IAP_CANCELLED); });
+    subscriptions_.add(store, EVENT_BILLING_EXT_PURCHASE_REFUNDED,
+                       [this](std::string_view sku) { onPurchaseRefunded(sku); });
     subscriptions_.add(store, EVENT_BILLING_EXT_RESTORE_FAILED, [this] { onRestoreFailed(); });
 }
 
@@ -96,8 +104,7 @@ void PurchaseFlow::purchaseItem(Product& product) {
             offerCurrencyFor(product);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -144,7 +151,9 @@ void PurchaseFlow::onEnterStarted(const TransitionData& transition) {
     } else if (isQuestion(dialog)) {
         shown_ = requested_;
         if (auto* window = windowOf<BaseConfirmationWindow>(dialog); window && shown_) {
-            window->setMessage(dialog == GAME_STATE_PURCHASE_CONFIRMATION ? confirmationMessage(*shown_) : offerMessage(*shown_, billing_.getIAP(shown_->iapId)));
+            window->setMessage(dialog == GAME_STATE_PURCHASE_CONFIRMATION
+                                   ? confirmationMessage(*shown_)
+                                   : offerMessage(*shown_, billing_.getIAP(shown_->iapId)));
         }
     }
 }

@@ -12,26 +12,28 @@ namespace {
 
 std::unique_ptr<ScoresExt> createScoresExt() {
     switch (build().platform) {
-    case PLATFORM_ANDROID:
-        return std::make_unique<ScoreloopExt>();
-    case PLATFORM_IOS:
-        return std::make_unique<GameCenterExt>();
-    default:
-        return std::make_unique<ScoresExt>();
+    case PLATFORM_ANDROID: return std::make_unique<ScoreloopExt>();
+    case PLATFORM_IOS: return std::make_unique<GameCenterExt>();
+    default: return std::make_unique<ScoresExt>();
     }
 }
 
 } // namespace
 
 LeaderboardFlow::LeaderboardFlow() : scoresExt_(createScoresExt()) {
-    subscriptions_.add(*scoresExt_, EVENT_SCORES_USER_AUTHENTICATION_SUCCESS, [this] { pendingActions_.executeNext(); });
-    subscriptions_.add(*scoresExt_, EVENT_SCORES_USER_AUTHENTICATION_FAILURE, [this] { pendingActions_.clear(); });
-    subscriptions_.add(*scoresExt_, EVENT_SCORES_SCORE_REPORT_SUCCESS, [this] { pendingActions_.executeNext(); });
+    subscriptions_.add(*scoresExt_, EVENT_SCORES_USER_AUTHENTICATION_SUCCESS,
+                       [this] { pendingActions_.executeNext(); });
+    subscriptions_.add(*scoresExt_, EVENT_SCORES_USER_AUTHENTICATION_FAILURE,
+                       [this] { pendingActions_.clear(); });
+    subscriptions_.add(*scoresExt_, EVENT_SCORES_SCORE_REPORT_SUCCESS,
+                       [this] { pendingActions_.executeNext(); });
     subscriptions_.add(*scoresExt_, EVENT_SCORES_SCORE_REPORT_FAILURE, [this] { pendingActions_.clear(); });
 }
 
 void LeaderboardFlow::open(const ScoreSubmission& score) {
-    pendingActions_.start({[this] { scoresExt_->authenticateUser(); }, [this, score] { doSubmitScore(score); }, [this, score] { doShowLeaderboards(score.category); }});
+    pendingActions_.start({[this] { scoresExt_->authenticateUser(); },
+                           [this, score] { doSubmitScore(score); },
+                           [this, score] { doShowLeaderboards(score.category); }});
 }
 
 void LeaderboardFlow::submitQuietly(const ScoreSubmission& score) {

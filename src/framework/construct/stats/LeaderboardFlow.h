@@ -7,8 +7,8 @@
 
 namespace framework {
 
-/// Takes a score to the platform's leaderboard service, a step for each of the service's answers. A refusal or
-/// a failure ends a flow without a word, and so does the start of another.
+/// Takes a score to the platform's leaderboard service, a step for each of the service's answers. A refusal
+/// or a failure ends a flow without a word, and so does the start of another.
 class LeaderboardFlow {
 public:
     LeaderboardFlow();

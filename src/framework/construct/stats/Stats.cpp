@@ -39,7 +39,8 @@ ListCollection* Stats::getListCollection(std::string_view category) {
 }
 
 void Stats::actionTriggered(int id) {
-    if (const Product* product = achievements_.products().find(id); product && product->type == ITEM_TYPE_OPEN_SCORES) {
+    if (const Product* product = achievements_.products().find(id);
+        product && product->type == ITEM_TYPE_OPEN_SCORES) {
         openLeaderboards();
     }
 }

@@ -35,8 +35,10 @@ void Store::init(platform::Record config) {
 
     Billing& billing = GameBase::billing();
     subscriptions_.add(billing, EVENT_IAP_UPDATED, [this] { listData_.update(); });
-    subscriptions_.add(billing, EVENT_PRODUCT_PURCHASED, [this](Product& product) { onProductPurchased(product); });
-    subscriptions_.add(billing, EVENT_PRODUCT_REFUNDED, [this](Product& product) { deactivateProduct(product); });
+    subscriptions_.add(billing, EVENT_PRODUCT_PURCHASED,
+                       [this](Product& product) { onProductPurchased(product); });
+    subscriptions_.add(billing, EVENT_PRODUCT_REFUNDED,
+                       [this](Product& product) { deactivateProduct(product); });
 }
 
 void Store::purchase(int id) {
