@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 namespace app {
 namespace {
 
@@ -23,6 +25,11 @@ using framework::TransitionData;
 constexpr std::array STATES_THAT_BACK_CLOSES{GAME_STATE_INGAME_MENU, GAME_STATE_MORE, GAME_STATE_SCORES,
                                              GAME_STATE_SETTINGS,    GAME_STATE_SHOP, GAME_STATE_MORE_GAMES,
                                              GAME_STATE_NEWS};
+
+bool isHero(int id) {
+    const CharacterTable& characters = LevelManager::instance().charactersData();
+    return id >= 0 && id < std::ssize(characters) && characters[id] && characters[id]->behaviorType == BEHAVIOR_HERO;
+}
 
 } // namespace
 
@@ -160,10 +167,17 @@ void Game::readSave() {
 }
 
 void Game::readChoices(platform::Record section) {
-    for (std::size_t lane = 0; lane < chosenCharacterIds_.size(); ++lane) {
-        chosenCharacterIds_[lane] = section["chosenCharacterIds"][lane].integer(START_LINEUP[lane]);
+    Lineup lineup = START_LINEUP;
+    for (std::size_t lane = 0; lane < lineup.size(); ++lane) {
+        if (const int id = section["chosenCharacterIds"][lane].integer(-1); isHero(id)) {
+            lineup[lane] = id;
+        }
     }
-    const int levelId = section["chosenLevelId"].integer(START_LEVEL_ID);
+    // A default can bring a hero who already stands in another lane.
+    const bool distinct = std::set<int>(lineup.begin(), lineup.end()).size() == lineup.size();
+    chosenCharacterIds_ = distinct ? lineup : START_LINEUP;
+
+    const int levelId = section["chosenLevelId"].integer(-1);
     chosenLevelId_ = managers_->levels.level(levelId) ? levelId : START_LEVEL_ID;
 }
 

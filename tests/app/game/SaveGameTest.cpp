@@ -1,0 +1,135 @@
+#include "app/game/Game.h"
+#include "framework/states/StateManager.h"
+#include "player/Bot.h"
+#include "support/GameTest.h"
+
+namespace app {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using tools::player::storageFileFor;
+
+class SaveGameTest : public GameTest {
+protected:
+    /// The save as the game would write it now.
+    json saved() {
+        player->interrupt();
+        return player->storedSave();
+    }
+};
+
+/// The same shape, with every value that is not a list or an object replaced.
+json withAllValues(const json& save, const json& value) {
+    json flat = save.flatten();
+    for (json& leaf : flat) {
+        leaf = value;
+    }
+    return flat.unflatten();
+}
+
+TEST_F(SaveGameTest, NothingIsStoredUntilThereIsCauseAndThenItSurvivesARestart) {
+    boot().run(3);
+    EXPECT_TRUE(player->storedSave().is_null());
+
+    Game::instance().chosenCharacterIds() = {1, 2, 0};
+    Game::instance().setChosenLevelId(3);
+    Game::instance().writeSave();
+    player->step();
+    const json first = player->storedSave();
+    EXPECT_EQ(first["game"], (json{{"chosenCharacterIds", {1, 2, 0}}, {"chosenLevelId", 3}}));
+
+    player->restart();
+    EXPECT_EQ(saved()["game"], first["game"]);
+}
+
+TEST_F(SaveGameTest, EverySectionIsWrittenAndOneThatNobodyOwnsIsKept) {
+    setup.save = {{"future", {1, 2}}};
+    boot();
+    const json save = saved();
+    EXPECT_THAT(platform::Record(save).keys(), ElementsAre("billing", "future", "game", "gameplay", "levels", "powerUps",
+                                                          "promotions", "rate", "social", "stats", "store", "tutorial"));
+    EXPECT_EQ(save["future"], setup.save["future"]);
+}
+
+TEST_F(SaveGameTest, ASaveThatFailsItsCheckEndsTheProgramAndIsLeftAlone) {
+    const json sound = json::parse(storageFileFor(R"({"coins":1})"));
+    const auto with = [&](const char* key, const json& value) {
+        json changed = sound;
+        changed.merge_patch({{key, value}});
+        return changed.dump();
+    };
+    const std::string damagedFiles[] = {
+        with("savegame", R"({"coins":9})"), with("savegame", nullptr), with("savegame", 5),
+        with("savegame_hash", nullptr),     with("savegame_hash", "no envelope"), storageFileFor("{ no JSON"),
+        storageFileFor("[]"),               sound.dump().substr(0, 20),  "",
+    };
+    const auto expectRefused = [&](const std::string& file, bool readable) {
+        SCOPED_TRACE(file);
+        setup.stores = std::make_shared<platform::MemoryStores>();
+        setup.stores->texts["storage.json"] = file;
+        setup.stores->failReads = !readable;
+        launch().run(1);
+        EXPECT_EQ(player->host().exitStatus(), EXIT_FAILURE);
+        EXPECT_THAT(player->host().journal().errors,
+                    testing::Contains(AllOf(HasSubstr("storage.json"), HasSubstr("start afresh"))).Times(1));
+        EXPECT_THAT(player->analytics(), ElementsAre(FLURRY_EVENT_SAVEGAME_CHECKSUM_ERROR));
+        player->host().deactivate();
+        player.reset();
+        EXPECT_EQ(setup.stores->texts["storage.json"], file);
+    };
+    for (const std::string& file : damagedFiles) {
+        expectRefused(file, true);
+    }
+    expectRefused(sound.dump(), false);
+}
+
+TEST_F(SaveGameTest, ChoicesThatTheDataDoesNotHaveFallBackToTheDefaults) {
+    const std::pair<json, Lineup> cases[] = {
+        {{3, 99, 5}, {3, 2, 5}}, {{20, 4, -1}, {0, 4, 1}}, {{3}, {3, 2, 1}}, {{3, 4, 5, 6}, {3, 4, 5}},
+        {{1, 2, "x"}, {0, 2, 1}}, {"heroes", {0, 2, 1}},
+    };
+    for (const auto& [stored, lineup] : cases) {
+        setup.save = {{"game", {{"chosenCharacterIds", stored}, {"chosenLevelId", 42}}}};
+        boot();
+        EXPECT_EQ(Game::instance().chosenCharacterIds(), lineup) << stored;
+        EXPECT_EQ(Game::instance().chosenLevelId(), Game::START_LEVEL_ID);
+    }
+}
+
+TEST_F(SaveGameTest, ASaveFullOfWrongValuesStillLeadsToARun) {
+    boot();
+    const json shape = saved();
+    for (const json& value : {json("text"), json(-7), json(1e300), json(true), json::array({json::object()})}) {
+        SCOPED_TRACE(value);
+        setup.save = withAllValues(shape, value);
+        tools::player::Bot bot(boot());
+        bot.startRun(Game::instance().chosenLevelId());
+        bot.play(5);
+        EXPECT_TRUE(saved().is_object());
+    }
+}
+
+TEST_F(SaveGameTest, AConfirmedResetGivesANewPlayersSaveEvenOverAPausedRun) {
+    boot();
+    const json fresh = saved();
+    setup.save = tools::player::veteranSave({3, 4, 5});
+    tools::player::Bot bot(boot());
+    bot.startRun(1);
+    bot.play(10);
+    player->pressBack();
+    const auto answer = [&](const char* button, std::string_view nextState) {
+        Game::states().pushState(GAME_STATE_RESET_GAME_CONFIRMATION);
+        player->tapInto(button, nextState);
+    };
+
+    answer("button1", GAME_STATE_INGAME_MENU);
+    EXPECT_EQ(Game::instance().chosenLevelId(), 1);
+    answer("button2", GAME_STATE_MAIN_MENU);
+    EXPECT_THAT(player->stack(), ElementsAre(GAME_STATE_MAIN_MENU));
+    EXPECT_EQ(json::diff(fresh, player->storedSave()), json::array());
+}
+
+} // namespace
+} // namespace app
