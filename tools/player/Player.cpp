@@ -12,6 +12,9 @@
 #include "platform/data/Sha256.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/services/local/LocalAnalytics.h"
+
+#include <sstream>
 
 namespace tools::player {
 namespace {
@@ -243,6 +246,16 @@ nlohmann::json Player::storedSave() const {
     }
     return nlohmann::json::parse(
         nlohmann::json::parse(file->second).value(std::string(app::SaveGame::TEXT_KEY), "null"));
+}
+
+std::vector<std::string> Player::analytics() const {
+    const auto file = setup_.stores->texts.find(platform::LocalAnalytics::FILE_NAME);
+    std::istringstream lines(file == setup_.stores->texts.end() ? "" : file->second);
+    std::vector<std::string> names;
+    for (std::string line; std::getline(lines, line);) {
+        names.push_back(nlohmann::json::parse(line).at("event"));
+    }
+    return names;
 }
 
 void Player::fail(const std::string& problem) const {

@@ -94,6 +94,8 @@ public:
 
     /// The save object that has reached the player's files; null when there is none.
     nlohmann::json storedSave() const;
+    /// The names of the analytics events that have been sent from these files, oldest first.
+    std::vector<std::string> analytics() const;
 
 private:
     void launch();

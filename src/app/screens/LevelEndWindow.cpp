@@ -34,8 +34,7 @@ void LevelEndWindow::init(platform::Record data) {
     if (framework::build().isBrowser()) {
         return;
     }
-    const std::string_view scores =
-        framework::build().isIos() ? "gamecenter_button_icon" : "scoreloop_button_icon";
+    const std::string_view scores = framework::build().isIos() ? "gamecenter_button_icon" : "scoreloop_button_icon";
     sharingButtons_ = {createButton("leaderboardButton", "screen_button_1", scores),
                        createButton("facebookButton", "screen_button_1", "facebook_button_icon"),
                        createButton("twitterButton", "screen_button_1", "twitter_button_icon")};
@@ -45,13 +44,23 @@ void LevelEndWindow::init(platform::Record data) {
     }
 }
 
-void LevelEndWindow::addUnlockedProducts(const std::vector<int>&) {}
+void LevelEndWindow::addUnlockedProducts(const std::vector<int>& ids) {
+    std::string titles;
+    for (const int id : ids) {
+        if (const framework::Product* product = StoreManager::instance().products().find(id)) {
+            titles += (titles.empty() ? "" : ", ") + product->title();
+        }
+    }
+    if (!titles.empty()) {
+        addHeading(platform::format(framework::getText("gameplay.t0200"), titles), UNLOCKED_Y, UNLOCKED_WIDTH);
+    }
+}
 
 void LevelEndWindow::initFromXml() {
     RunStatusWindow::initFromXml();
     if (framework::build().isBrowser()) {
-        centerButton().setTriggerAction(std::make_shared<framework::ActionSetGameState>(
-            GAME_STATE_GAMEPLAY, platform::Json{{"restart", true}}));
+        centerButton().setTriggerAction(
+            std::make_shared<framework::ActionSetGameState>(GAME_STATE_GAMEPLAY, platform::Json{{"restart", true}}));
     }
 }
 

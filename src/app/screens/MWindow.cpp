@@ -61,6 +61,12 @@ void MWindow::buildBalance() {
     balance_->setGap(BALANCE_GAP);
     balance_->setMinWidth(BALANCE_WIDTH);
     setIcon(*balance_, "game_currency_1_icon_2");
+
+    BillingManager& billing = BillingManager::instance();
+    balance_->setLabel(framework::formatInt(billing.standardCurrencyCredits()));
+    listen(billing, framework::EVENT_BALANCE_CHANGED, [this](const framework::BalanceData& balance) {
+        balance_->setLabel(framework::formatInt(balance.standardCurrencyCredits));
+    });
 }
 
 void MWindow::replaceRightButtonB(std::string_view skin, std::string_view icon) {
@@ -80,8 +86,7 @@ void MWindow::adjustContent() {
     const double cornerY = bottom_->y() - CORNER_BUTTON_LIFT * scale;
     place(*leftButtonB_, 0, cornerY);
     place(*rightButtonB_, width - rightButtonB_->width() * scale, cornerY);
-    place(*rightButtonC_, width + (TOP_BUTTON_OFFSET.x - rightButtonC_->width()) * scale,
-          TOP_BUTTON_OFFSET.y * scale);
+    place(*rightButtonC_, width + (TOP_BUTTON_OFFSET.x - rightButtonC_->width()) * scale, TOP_BUTTON_OFFSET.y * scale);
     place(*balance_, width - (balance_->width() + EDGE_MARGIN) * scale, EDGE_MARGIN * scale);
     place(*badges_, EDGE_MARGIN * scale, EDGE_MARGIN * scale);
 }

@@ -27,7 +27,7 @@ constexpr double LINE_DELAY = 0.15;
 constexpr double SMALLEST_RECORD = 10;
 
 /// The statistics have already taken this run in, so a record shows as a tie.
-[[maybe_unused]] bool isRecord(double value, double best, const LevelStats& level) {
+bool isRecord(double value, double best, const LevelStats& level) {
     return level.ACC_runs > 1 && best > 0 && value >= best && value > SMALLEST_RECORD;
 }
 
@@ -53,11 +53,32 @@ void RunStatusWindow::init(platform::Record data) {
     rightButtonC().setVisible(!browser);
 }
 
-void RunStatusWindow::addResultLines() {}
+void RunStatusWindow::addResultLines() {
+    const Level* level = LevelManager::instance().currentLevel();
+    if (!level) {
+        return;
+    }
+    const GameStatsManager& stats = GameStatsManager::instance();
+    const LevelStats& best = stats.levelStats(level->id());
+    const double floors = stats.runDistance() / FLOOR_HEIGHT;
+    const int coins = stats.runStandardCurrency();
+    const ResultLine::Content lines[] = {
+        {.labelName = "distanceLabelTextField",
+         .value = framework::formatInt(platform::toInt(floors * level->direction())),
+         .record = isRecord(floors, best.MAX_distance / FLOOR_HEIGHT, best)},
+        {.labelName = "goldValueLabelTextField",
+         .value = framework::formatInt(coins),
+         .icon = "game_currency_1_icon_1",
+         .record = isRecord(coins, best.MAX_standardCurrency, best)},
+        {.labelName = "timeLabelTextField", .value = framework::formatTime(stats.runTime() * 1000)},
+    };
+    for (int row = 0; row < std::ssize(lines); ++row) {
+        sheet_->add<ResultLine>(lines[row], scheduler(), row * LINE_DELAY)->setY(FIRST_LINE_Y + row * LINE_SPACING);
+    }
+}
 
 void RunStatusWindow::addHeading(std::string_view text, double y, double width) {
-    const auto heading =
-        sheet_->add<framework::ExtTextField>(width, HEADING_HEIGHT, text, FONT_1_LARGE, FONT_1_LARGE_HEIGHT);
+    const auto heading = sheet_->add<framework::ExtTextField>(width, HEADING_HEIGHT, text, FONT_1_LARGE, FONT_1_LARGE_HEIGHT);
     heading->alignPivot();
     heading->setY(y);
 }

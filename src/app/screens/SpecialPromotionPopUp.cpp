@@ -42,18 +42,16 @@ constexpr Caption MESSAGE{{331, 385}, {590, 400}, 0.7, HAlign::LEFT, VAlign::TOP
 constexpr Caption CORNER{{531, 96}, {200, 110}, 0.8, HAlign::CENTER, VAlign::TOP, platform::PI / 4};
 constexpr Caption PRICE{TAG_CENTER, {130, 55}, 1, HAlign::CENTER, VAlign::CENTER, TAG_ROTATION};
 
-constexpr ButtonStyle DECLINE_BUTTON{ATLAS_1,      "store_action_button_1", 14, 26,
-                                     FONT_2_SMALL, FONT_2_SMALL_HEIGHT};
+constexpr ButtonStyle DECLINE_BUTTON{ATLAS_1, "store_action_button_1", 14, 26, FONT_2_SMALL, FONT_2_SMALL_HEIGHT};
 constexpr ButtonStyle BUY_BUTTON{ATLAS_3, "promo_action_button_1", 16, 30, FONT_1_LARGE, FONT_1_LARGE_HEIGHT};
 constexpr double DECLINE_WIDTH = 180;
 constexpr double BUY_WIDTH = 240;
 constexpr double BUTTON_GAP = 30;
 constexpr double BUTTONS_Y = 722;
 
-framework::ExtTextField& addCaption(platform::Container& parent, const Caption& caption,
-                                    std::string_view text) {
-    const auto field = parent.add<framework::ExtTextField>(
-        caption.box.width, caption.box.height, text, FONT_1_LARGE, FONT_1_LARGE_HEIGHT * caption.fontShare);
+framework::ExtTextField& addCaption(platform::Container& parent, const Caption& caption, std::string_view text) {
+    const auto field = parent.add<framework::ExtTextField>(caption.box.width, caption.box.height, text, FONT_1_LARGE,
+                                                           FONT_1_LARGE_HEIGHT * caption.fontShare);
     field->setAlign(caption.hAlign, caption.vAlign);
     field->alignPivot();
     field->setPosition(caption.center);
@@ -69,7 +67,8 @@ void addPicture(platform::Container& parent, std::string_view name, Point center
 }
 
 std::string priceText() {
-    return {};
+    const framework::Product* pack = StoreManager::instance().products().find(PROMO_PRODUCT_ID);
+    return pack ? BillingManager::instance().getIAP(pack->iapId).priceText : std::string();
 }
 
 } // namespace
@@ -84,8 +83,7 @@ void SpecialPromotionPopUp::init(platform::Record) {
     addCaption(*poster_, TITLE, getText("specialPromotion.t0001"));
     addCaption(*poster_, CORNER, getText("specialPromotion.t0002"));
     addCaption(*poster_, MESSAGE, getText("specialPromotion.t0003"));
-    addCaption(*poster_, PRICE, platform::format(getText("specialPromotion.t0004"), priceText()))
-        .setWordWrap(false);
+    addCaption(*poster_, PRICE, platform::format(getText("specialPromotion.t0004"), priceText())).setWordWrap(false);
     addButtons();
 }
 

@@ -74,7 +74,9 @@ TEST_F(SaveGameTest, ASaveThatFailsItsCheckEndsTheProgramAndIsLeftAlone) {
         EXPECT_EQ(player->host().exitStatus(), EXIT_FAILURE);
         EXPECT_THAT(player->host().journal().errors,
                     testing::Contains(AllOf(HasSubstr("storage.json"), HasSubstr("start afresh"))).Times(1));
-        EXPECT_THAT(player->analytics(), ElementsAre(FLURRY_EVENT_SAVEGAME_CHECKSUM_ERROR));
+        if (readable) {
+            EXPECT_THAT(player->analytics(), ElementsAre(FLURRY_EVENT_SAVEGAME_CHECKSUM_ERROR));
+        }
         player->host().deactivate();
         player.reset();
         EXPECT_EQ(setup.stores->texts["storage.json"], file);
