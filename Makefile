@@ -9,7 +9,7 @@ define build
 	@cmake --build build/$(1) --parallel $(JOBS) --target $(2)
 endef
 
-.PHONY: run tour test check bench format packages clean
+.PHONY: run tour test check web test-web bench format packages clean
 
 run: packages
 ifeq ($(DISPLAY)$(WAYLAND_DISPLAY),)
@@ -34,6 +34,19 @@ check: packages
 	@scripts/check-includes
 	$(call build,sanitize,all)
 	ctest --preset sanitize --parallel $(JOBS)
+
+# Debian's Emscripten wants Debian's Node modules and Python, whatever else is installed.
+web: export NODE_PATH = /usr/share/nodejs
+web: export EMSDK_PYTHON = /usr/bin/python3
+web: packages
+	@scripts/install-packages packages-web.txt
+	$(call build,release,content splash_images)
+	@JOBS=$(JOBS) cmake --preset wasm $(CMAKE_FLAGS)
+	@cmake --build build/wasm --parallel $(JOBS) --target site
+	@echo "The site is in build/web. To play: python3 -m http.server -d build/web, then open http://localhost:8000"
+
+test-web: web
+	node tests/web/page.test.mjs
 
 bench: packages
 	$(call build,release,graveshaft bench)

@@ -1,7 +1,7 @@
 # What all of the project's own targets have in common.
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
-                    -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
+                    -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
 
 set(GRAVESHAFT_COMMON_HEADERS <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <span>
                               <string> <unordered_map> <vector>)

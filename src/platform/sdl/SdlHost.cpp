@@ -87,14 +87,14 @@ void SdlHost::start() {
     dispatch(EVENT_INVOKE);
 }
 
-void SdlHost::turn() {
+void SdlHost::turn(double slackSeconds) {
     for (SDL_Event event; !exitStatus() && SDL_PollEvent(&event) != 0;) {
         handle(event);
     }
     if (exitStatus()) {
         return;
     }
-    if (active() && pacer_.timeToNextFrame(seconds()) <= 0) {
+    if (active() && pacer_.timeToNextFrame(seconds()) <= slackSeconds) {
         const double passed = pacer_.beginFrame(seconds(), frameRate());
         devices_->silence.advance(passed);
         advanceFrame(passed);

@@ -29,10 +29,13 @@ protected:
     /// Shows the window and sends the first activation. Call it once the application listens.
     void start();
     /// Delivers the input that is waiting, then steps and draws a frame if one is due. While inactive it
-    /// draws only to repair the window. It never sleeps.
-    void turn();
+    /// draws only to repair the window. It never sleeps. A loop that cannot choose the moment of its turns
+    /// lets a frame come up to `slackSeconds` early.
+    void turn(double slackSeconds = 0);
     /// Sleeps until there is a reason for another turn.
     void rest();
+    /// Activates, without counting the time spent inactive.
+    void resume();
 
     void launchBrowser(const std::string& url) override;
 
@@ -42,7 +45,6 @@ private:
     double seconds() const { return timer() / 1000; }
     void handle(const SDL_Event& event);
     void handleWindowEvent(int kind);
-    void resume();
     void paint();
 
     std::chrono::steady_clock::time_point startTime_ = std::chrono::steady_clock::now();
