@@ -78,6 +78,8 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // SDL's sound calls these two without declaring that it needs them.
+  pageStartSoundOnTouch__deps: ['$autoResumeAudioContext', '$dynCall'],
   pageStartSoundOnTouch: function () {
     const sdl = Module['SDL2'];
     if (!sdl || !sdl.audio || !sdl.audio.scriptProcessorNode) {
