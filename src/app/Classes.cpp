@@ -9,6 +9,9 @@
 #include "app/screens/MainMenuWindow.h"
 #include "app/screens/PauseWindow.h"
 #include "app/screens/WindowsFactory.h"
+#include "app/screens/selection/CharacterSelectionWindow.h"
+#include "app/screens/selection/LevelSelectionWindow.h"
+#include "app/screens/tabbed/TabbedWindowsFactory.h"
 #include "app/store/GameActions.h"
 #include "framework/construct/products/Products.h"
 #include "framework/core/ClassRegistry.h"
@@ -31,6 +34,9 @@ void registerClasses(framework::ClassRegistry& classes) {
     classes.addSingleton<framework::WindowFactory, WindowsFactory>("app::WindowsFactory");
 
     // Selection and tabbed screens.
+    classes.add<ManagedWindow, LevelSelectionWindow>("app::LevelSelectionWindow");
+    classes.add<ManagedWindow, CharacterSelectionWindow>("app::CharacterSelectionWindow");
+    classes.addSingleton<framework::WindowFactory, TabbedWindowsFactory>("app::TabbedWindowsFactory");
 
     // Button actions.
 

@@ -10,6 +10,9 @@
 #include "app/powerups/PowerUpManager.h"
 #include "app/screens/CommonScreenBackground.h"
 #include "app/screens/WindowsFactory.h"
+#include "app/screens/selection/Thumbnails.h"
+#include "app/screens/tabbed/TabbedWindowsFactory.h"
+#include "app/settings/SettingsManager.h"
 #include "app/stats/GameStatsManager.h"
 #include "app/store/StoreManager.h"
 #include "app/tutorial/Tutorial.h"
@@ -46,7 +49,9 @@ struct Managers {
 
     GameStatsManager stats;
 
-    // Selection and tabbed screens.
+    Thumbnails thumbnails;
+    SettingsManager settings;
+    TabbedWindowsFactory tabbedWindows;
 
     // Menus and dialogs.
     WindowsFactory dialogs;

@@ -136,7 +136,7 @@ void StartUp::registerFonts() {
 }
 
 void StartUp::initSelectionData() {
-    // dat16, dat17
+    managers_.thumbnails.initData(dataFile("dat16"), dataFile("dat17"));
 }
 
 void StartUp::initPromotions() {
@@ -159,7 +159,7 @@ void StartUp::initShop() {
 void StartUp::initProgress() {
     // SocialManager
 
-    // SettingsManager
+    managers_.settings.init(dataFile("dat04"));
 
     managers_.tutorial.init();
     game_.listenToManager(managers_.tutorial);
@@ -167,7 +167,7 @@ void StartUp::initProgress() {
     managers_.stats.init(dataFile("dat11"));
     game_.listenToManager(managers_.stats);
 
-    // TabbedWindowsFactory
+    managers_.tabbedWindows.init(dataFile("dat09"));
 }
 
 void StartUp::buildPauseTree() {

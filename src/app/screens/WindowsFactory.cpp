@@ -3,6 +3,7 @@
 #include "app/screens/ConfirmationWindow.h"
 #include "app/screens/SpecialPromotionPopUp.h"
 #include "app/screens/TutorialPopUp.h"
+#include "app/screens/selection/CharacterLineupWindow.h"
 
 namespace app {
 namespace {
@@ -29,6 +30,7 @@ constexpr Recipe RECIPES[] = {
     {"CONFIRMATION_DIALOG_1", make<ConfirmationWindow, 1>},
     {"CONFIRMATION_DIALOG_2", make<ConfirmationWindow, 2>},
     {"CONFIRMATION_DIALOG_3", make<ConfirmationWindow, 3>},
+    {"CHARACTER_LINEUP", make<CharacterLineupWindow, 1>},
     {"TUTORIAL_POPUP_GAMEPLAY_ATTACK", makeTutorial<150>},
     {"TUTORIAL_POPUP_GAMEPLAY_HEALTH", makeTutorial<150>},
     {"TUTORIAL_POPUP_STAMINA", makeTutorial<280>},

@@ -20,6 +20,7 @@ public:
 
     explicit Scroller(Axis axis);
 
+    Axis axis() const { return axis_; }
     /// On at first.
     void setClipContent(bool clip);
     /// The bar lies along the right or bottom edge, and shows while the content moves.
@@ -36,7 +37,6 @@ public:
     void stopScrolling();
 
 protected:
-    Axis axis() const { return axis_; }
     Container& content() const { return *content_; }
     double viewLength() const { return along(axis_, {width(), height()}); }
 

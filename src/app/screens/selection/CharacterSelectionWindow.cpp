@@ -1,0 +1,262 @@
+#include "app/screens/selection/CharacterSelectionWindow.h"
+
+#include "app/character/Character.h"
+#include "app/display/Layout.h"
+#include "app/display/Widgets.h"
+#include "app/game/BrowserPlayButton.h"
+#include "app/game/Game.h"
+#include "app/gameplay/Elevator.h"
+#include "app/gameplay/GameplayManager.h"
+#include "app/screens/selection/CharacterLineupWindow.h"
+#include "app/screens/selection/PartyChanges.h"
+#include "app/screens/selection/StatsPlaque.h"
+#include "app/screens/selection/Thumbnails.h"
+#include "app/store/StoreManager.h"
+#include "framework/BuildConfig.h"
+#include "framework/core/Forgeline.h"
+#include "framework/core/TextManager.h"
+#include "framework/states/GameState.h"
+#include "framework/states/GameStateManager.h"
+#include "framework/util/Util.h"
+#include "platform/core/Numbers.h"
+
+#include <utility>
+
+namespace app {
+
+using framework::GameStateManager;
+using framework::getText;
+using framework::TransitionData;
+using platform::Point;
+
+namespace {
+
+constexpr Point BACKDROP_PLACE{0, -120};
+constexpr double CAR_START_Y = -200;
+constexpr double CAR_REST_SHARE = 0.55;
+constexpr double ENTRANCE_SECONDS = 0.75;
+constexpr platform::Size SUBTITLE_BOX{600, 80};
+
+// From the car's resting place.
+constexpr double SUBTITLE_TOP = -370;
+constexpr double PLAQUE_TOP = 40;
+constexpr double BUTTON_CENTER_Y = -75;
+constexpr double BUTTON_HEIGHT = 400;
+
+struct PositionLayout {
+    double plaqueX;
+    double buttonX;
+    double buttonWidth;
+};
+
+constexpr std::array<PositionLayout, QUEUE_COUNT> POSITION_LAYOUTS{
+    {{-150, -203, 235}, {0, 0, 160}, {150, 200, 235}}};
+
+Point carRest() {
+    return {stageSize().width / 2, stageSize().height * CAR_REST_SHARE};
+}
+
+bool cameFromLevelSelection() {
+    return GameStateManager::instance().isStateStacked(GAME_STATE_LEVEL_SELECTION);
+}
+
+/// One who may stand both at a side and in the centre counts as a side hero.
+OwnedHeroes ownedHeroes() {
+    OwnedHeroes heroes;
+    for (const auto& [id, thumbnail] : platform::reversed(Thumbnails::instance().heroes())) {
+        const framework::Product* product = StoreManager::instance().products().find(thumbnail.productId);
+        if (product && product->owned && !thumbnail.queues.empty()) {
+            (thumbnail.fightsAtASide() ? heroes.sides : heroes.center)
+                .push_back(product->customData["characterId"].integer());
+        }
+    }
+    return heroes;
+}
+
+} // namespace
+
+CharacterSelectionWindow::CharacterSelectionWindow() : SelectionScreen(BACKDROP_PLACE) {}
+
+int CharacterSelectionWindow::selectedQueueId() {
+    const auto* window = framework::windowOf<CharacterSelectionWindow>(GAME_STATE_CHARACTER_SELECTION);
+    return window ? window->selectedQueueId_ : NONE;
+}
+
+void CharacterSelectionWindow::init(platform::Record data) {
+    SelectionScreen::init(data);
+    const bool browser = framework::build().isBrowser();
+    car_ = add<Elevator>();
+    car_->init(false);
+    addTitle(browser ? "" : getText("characterSelection.t0200"));
+    subtitle_ = add<platform::TextField>(SUBTITLE_BOX.width, SUBTITLE_BOX.height,
+                                         getText(browser ? "browser.t0002" : "characterSelection.t0201"),
+                                         mediumFormat());
+    subtitle_->setTouchable(false);
+    subtitle_->alignPivot(platform::HAlign::CENTER, platform::VAlign::TOP);
+    buildPositions();
+    dressButtons();
+    showDetails(false);
+    placeParty();
+
+    listen(GameStateManager::instance(), framework::EVENT_ENTER_STARTED,
+           [this](const TransitionData& transition) {
+               if (transition.toId() == GAME_STATE_CHARACTER_LINEUP) {
+                   listenToLineup();
+               }
+           });
+    listen(GameStateManager::instance(), framework::EVENT_EXIT_FINISHED,
+           [this](const TransitionData& transition) {
+               if (transition.fromId() == GAME_STATE_CHARACTER_LINEUP) {
+                   onLineupClosed();
+               }
+           });
+}
+
+void CharacterSelectionWindow::buildPositions() {
+    for (int queueId = 0; queueId < QUEUE_COUNT; ++queueId) {
+        const auto button = add<platform::Button>();
+        button->setName("position" + std::to_string(queueId));
+        button->setSkin(platform::Button::Look::UP, uiTexture("action_button_up"));
+        button->setMinTouchSize(POSITION_LAYOUTS[queueId].buttonWidth, BUTTON_HEIGHT);
+        button->setUseHandCursor(true);
+        button->alignPivot();
+        listen(*button, platform::EVENT_TRIGGERED, [this, queueId] { openLineup(queueId); });
+
+        Position& position = positions_[queueId];
+        position.button = button;
+        position.plaque = add<StatsPlaque>();
+        position.plaque->alignPivot(platform::HAlign::CENTER, platform::VAlign::TOP);
+    }
+}
+
+void CharacterSelectionWindow::dressButtons() {
+    centerButton().setVisible(!cameFromLevelSelection());
+    setIcon(rightButtonB(), "random_button_icon");
+    listen(rightButtonB(), platform::EVENT_TRIGGERED, [this] { randomize(); });
+}
+
+void CharacterSelectionWindow::initFromXml() {
+    SelectionScreen::initFromXml();
+    if (framework::build().isBrowser()) {
+        setupBrowserPlayButton(centerButton());
+    }
+}
+
+void CharacterSelectionWindow::adjustContent() {
+    SelectionScreen::adjustContent();
+    car_->setScale(fillFactor());
+    car_->setPosition(carRest());
+    subtitle_->setScale(fitFactor());
+    subtitle_->setPosition(carRest() + Point{0, SUBTITLE_TOP} * fillFactor());
+    layoutPositions();
+}
+
+void CharacterSelectionWindow::layoutPositions() {
+    const auto place = [](DisplayObject& part, Point fromCar) {
+        part.setScale(fillFactor());
+        part.setPosition(carRest() + fromCar * fillFactor());
+    };
+    for (int queueId = 0; queueId < QUEUE_COUNT; ++queueId) {
+        place(*positions_[queueId].plaque, {POSITION_LAYOUTS[queueId].plaqueX, PLAQUE_TOP});
+        place(*positions_[queueId].button, {POSITION_LAYOUTS[queueId].buttonX, BUTTON_CENTER_Y});
+    }
+}
+
+void CharacterSelectionWindow::show(double delay) {
+    if (!cameFromLevelSelection()) {
+        backdrop().setPosition(0, 0);
+    }
+    SelectionScreen::show(delay);
+    car_->setY(CAR_START_Y);
+    scheduler().add(entrance_.reset(*car_, ENTRANCE_SECONDS, platform::Transition::EASE_OUT_BACK)
+                        .moveYTo(carRest().y)
+                        .onComplete([this] { showDetails(true); }));
+}
+
+bool CharacterSelectionWindow::resting() const {
+    return SelectionScreen::resting() || lineupPicks_.active();
+}
+
+void CharacterSelectionWindow::showDetails(bool shown) {
+    subtitle_->setVisible(shown);
+    for (const Position& position : positions_) {
+        position.plaque->setVisible(shown);
+        position.button->setVisible(shown);
+    }
+}
+
+void CharacterSelectionWindow::dispose() {
+    lineupPicks_.cancel();
+    for (Position& position : positions_) {
+        dismissHero(position);
+    }
+    SelectionScreen::dispose();
+}
+
+void CharacterSelectionWindow::placeParty() {
+    const Lineup& party = Game::instance().chosenCharacterIds();
+    // All who leave go first: one of them may be wanted in another position.
+    for (int queueId = 0; queueId < QUEUE_COUNT; ++queueId) {
+        if (positions_[queueId].hero && positions_[queueId].hero->id() != party[queueId]) {
+            dismissHero(positions_[queueId]);
+        }
+    }
+    for (int queueId = 0; queueId < QUEUE_COUNT; ++queueId) {
+        if (!positions_[queueId].hero) {
+            placeHero(queueId, party[queueId]);
+        }
+    }
+}
+
+void CharacterSelectionWindow::placeHero(int queueId, int characterId) {
+    GameplayManager& gameplay = GameplayManager::instance();
+    Character* hero = positions_[queueId].hero = gameplay.characterPools().take(characterId);
+    if (!hero) {
+        return;
+    }
+    hero->reset();
+    hero->sprite()->setAlpha(1);
+    hero->setPositionSlot(&gameplay.playerPositionSlots()[queueId]);
+    hero->triggerAnimation(queueId == QUEUE_CENTER ? ANIM_TRIGGER_IDLE_UP : ANIM_TRIGGER_IDLE_STAND);
+    car_->addPlayer(*hero);
+    scheduler().add(*hero);
+    positions_[queueId].plaque->setFigures(framework::formatInt(platform::toInt(hero->data().displayHealth)),
+                                           framework::formatInt(platform::toInt(hero->data().displayAttack)));
+}
+
+void CharacterSelectionWindow::dismissHero(Position& position) {
+    if (Character* hero = std::exchange(position.hero, nullptr)) {
+        car_->removePlayer(*hero);
+        GameplayManager::instance().characterPools().giveBack(*hero);
+    }
+}
+
+void CharacterSelectionWindow::randomize() {
+    randomizeParty(Game::instance().chosenCharacterIds(), ownedHeroes(),
+                   framework::Forgeline::instance().random());
+    placeParty();
+}
+
+void CharacterSelectionWindow::openLineup(int queueId) {
+    if (!GameStateManager::instance().transitioning()) {
+        selectedQueueId_ = queueId;
+        GameStateManager::instance().pushState(GAME_STATE_CHARACTER_LINEUP);
+    }
+}
+
+void CharacterSelectionWindow::listenToLineup() {
+    lineupPicks_ =
+        framework::findWindow(GAME_STATE_CHARACTER_LINEUP)
+            ->on(EVENT_CHARACTER_SELECTED, [this](int characterId) { chosenCharacterId_ = characterId; });
+}
+
+void CharacterSelectionWindow::onLineupClosed() {
+    if (selectedQueueId_ != NONE && chosenCharacterId_ != NONE) {
+        assignHero(Game::instance().chosenCharacterIds(), selectedQueueId_, chosenCharacterId_);
+        placeParty();
+    }
+    selectedQueueId_ = chosenCharacterId_ = NONE;
+    lineupPicks_.cancel();
+}
+
+} // namespace app

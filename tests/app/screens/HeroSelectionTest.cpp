@@ -1,0 +1,102 @@
+#include "ScreenTest.h"
+
+#include "app/screens/selection/PartyChanges.h"
+
+#include <set>
+
+namespace app {
+namespace {
+
+using tools::player::revealCard;
+using tools::player::tapCard;
+
+TEST(RandomParty, ChangesEveryPositionThatHasAChoiceAndNeverDoublesAHero) {
+    struct Case {
+        OwnedHeroes owned;
+        std::set<Lineup> outcomes;
+    };
+    const Case cases[] = {
+        {{{}, {}}, {{0, 2, 1}}},
+        {{{0}, {2}}, {{0, 2, 1}}},
+        {{{0, 1}, {2, 4}}, {{1, 4, 0}}},
+        {{{0, 1, 3}, {2}}, {{1, 2, 0}, {1, 2, 3}, {3, 2, 0}}},
+    };
+    platform::Random random(1);
+    for (const Case& each : cases) {
+        std::set<Lineup> seen;
+        for (int deal = 0; deal < 100; ++deal) {
+            Lineup party{0, 2, 1};
+            randomizeParty(party, each.owned, random);
+            seen.insert(party);
+        }
+        EXPECT_EQ(seen, each.outcomes);
+    }
+}
+
+class HeroSelection : public ScreenTest {
+protected:
+    void open() { boot().tapInto("rightButtonB", GAME_STATE_CHARACTER_SELECTION); }
+    void edit(int position) {
+        player->tapInto("position" + std::to_string(position), GAME_STATE_CHARACTER_LINEUP);
+    }
+    void finish() { player->tapInto("button1", GAME_STATE_CHARACTER_SELECTION); }
+    static Lineup party() { return Game::instance().chosenCharacterIds(); }
+};
+
+TEST_F(HeroSelection, APickTakesEffectOnClosingAndTradesPlacesWithTheOtherSide) {
+    open();
+    edit(QUEUE_LEFT);
+    finish();
+    EXPECT_EQ(party(), (Lineup{0, 2, 1}));
+
+    edit(QUEUE_LEFT);
+    tapCard(*player, 1);
+    EXPECT_EQ(party(), (Lineup{0, 2, 1}));
+    finish();
+    EXPECT_EQ(party(), (Lineup{1, 2, 0}));
+}
+
+TEST_F(HeroSelection, ABoughtHeroTakesThePositionAndIsKept) {
+    open();
+    edit(QUEUE_CENTER);
+    EXPECT_EQ(player->get<platform::List>("strip").itemCount(), 5);
+    tapCard(*player, 2);
+    answerPurchase(false);
+    tapCard(*player, 1);
+    answerPurchase(true);
+    EXPECT_FALSE(shows(revealCard(*player, 1), "priceButton"));
+    EXPECT_TRUE(shows(revealCard(*player, 2), "priceButton"));
+    finish();
+
+    player->restart();
+    EXPECT_EQ(party(), (Lineup{0, 4, 1}));
+    EXPECT_EQ(coins(), RICH - product(104).cost);
+}
+
+TEST_F(HeroSelection, TheDiceDealOnlyOwnedHeroesAndThePartyGoesOnToFight) {
+    giveProducts({107});
+    open();
+    player->tap("rightButtonB");
+    EXPECT_EQ(party(), (Lineup{1, 7, 0}));
+
+    player->tapInto("bottom/centerButton", GAME_STATE_LEVEL_SELECTION);
+    tapCard(*player, 0);
+    player->waitForState(GAME_STATE_GAMEPLAY);
+}
+
+TEST_F(HeroSelection, HasNoPlayButtonAboveTheLevelSelection) {
+    boot().tapInto("bottom/centerButton", GAME_STATE_LEVEL_SELECTION);
+    player->tapInto("rightButtonB", GAME_STATE_CHARACTER_SELECTION);
+    EXPECT_EQ(player->find("bottom/centerButton"), nullptr);
+    player->tapInto("bottom/leftButton", GAME_STATE_LEVEL_SELECTION);
+}
+
+TEST_F(HeroSelection, InTheBrowserThePlayButtonGoesStraightToARun) {
+    setup.build = Build::BROWSER;
+    open();
+    EXPECT_EQ(player->find("rightButtonC"), nullptr);
+    player->tapInto("bottom/centerButton", GAME_STATE_GAMEPLAY);
+}
+
+} // namespace
+} // namespace app

@@ -1,0 +1,159 @@
+#include "ScreenTest.h"
+
+#include "app/tutorial/Tutorial.h"
+#include "framework/core/AudioManager.h"
+#include "framework/util/Util.h"
+#include "platform/display/TextField.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TabBar.h"
+
+namespace app {
+namespace {
+
+using platform::Button;
+using platform::Point;
+using testing::HasSubstr;
+using tools::player::revealRow;
+using tools::player::selectTab;
+using tools::player::tapRow;
+
+constexpr int MEDIKITS = 0;
+constexpr int FIRST_UPGRADE = 10;
+constexpr int SECOND_UPGRADE = 11;
+
+class Tabs : public ScreenTest {
+protected:
+    void openShop() { boot().tapInto("bottom/rightButton", GAME_STATE_SHOP); }
+    void openSettings() { boot().tapInto("leftButtonB", GAME_STATE_SETTINGS); }
+
+    template <typename Part = platform::DisplayObject>
+    Part& rowPart(int productId, std::string_view name) {
+        const auto& parts =
+            dynamic_cast<platform::Container&>(*revealRow(*player, productId).childByName("parts"));
+        return dynamic_cast<Part&>(*parts.childByName(name));
+    }
+
+    void expectNoOffer() {
+        player->run(0.5);
+        EXPECT_EQ(player->state(), GAME_STATE_SHOP);
+    }
+};
+
+TEST_F(Tabs, BuyingAConsumableCountsUpItsBadgeAndDownTheBalance) {
+    openShop();
+    const int gift = static_cast<int>(product(MEDIKITS).actions.front()->value());
+    const int stock = std::stoi(rowPart<platform::TextField>(MEDIKITS, "count").text());
+    for (const int bought : {1, 2}) {
+        tapRow(*player, MEDIKITS);
+        answerPurchase(true);
+        EXPECT_EQ(player->get<Button>("header/balance").label(), framework::formatInt(coins()));
+        EXPECT_EQ(rowPart<platform::TextField>(MEDIKITS, "count").text(),
+                  std::to_string(stock + bought * gift));
+    }
+    EXPECT_EQ(coins(), RICH - 2 * product(MEDIKITS).cost);
+}
+
+TEST_F(Tabs, AnUpgradeWaitsForTheOneBeforeAndIsSoldOnce) {
+    openShop();
+    selectTab(*player, 2);
+    EXPECT_THAT(rowPart<Button>(SECOND_UPGRADE, "cost").label(),
+                HasSubstr(" + " + product(FIRST_UPGRADE).title()));
+    tapRow(*player, SECOND_UPGRADE);
+    expectNoOffer();
+
+    tapRow(*player, FIRST_UPGRADE);
+    answerPurchase(true);
+    EXPECT_TRUE(rowPart(FIRST_UPGRADE, "ribbon").visible());
+    EXPECT_FALSE(rowPart(FIRST_UPGRADE, "cost").visible());
+    EXPECT_FALSE(rowPart(FIRST_UPGRADE + 8, "ribbon").visible()) << "a reused row keeps nothing";
+    tapRow(*player, FIRST_UPGRADE);
+    expectNoOffer();
+
+    tapRow(*player, SECOND_UPGRADE);
+    answerPurchase(true);
+    EXPECT_TRUE(product(SECOND_UPGRADE).owned);
+}
+
+TEST_F(Tabs, ADragBuysNothingAndALeftTabComesBackAtItsTop) {
+    openShop();
+    selectTab(*player, 2);
+    const auto& list = player->get<platform::List>("products");
+    const Point row = list.rendererOf(0)->globalBounds().center();
+    player->drag(row, row - Point{0, 40});
+    expectNoOffer();
+    EXPECT_GT(list.scrollPosition(), 0);
+
+    selectTab(*player, 1);
+    selectTab(*player, 2);
+    EXPECT_EQ(list.scrollPosition(), 0);
+}
+
+TEST_F(Tabs, FillersTakeNoTapsAndTheBackTabCloses) {
+    openShop();
+    player->tapInto("getMoreButton", GAME_STATE_MORE);
+    selectTab(*player, 4);
+    EXPECT_EQ(player->get<platform::TabBar>("tabBar").selectedIndex(), 1);
+    player->tapInto("tab0", GAME_STATE_SHOP);
+}
+
+TEST_F(Tabs, TheSettingsActAtOnce) {
+    openSettings();
+    const auto& audio = framework::AudioManager::instance();
+    const std::pair<const char*, std::function<bool()>> toggles[] = {
+        {"tutorialToggle", [] { return Tutorial::instance().enabled(); }},
+        {"musicToggle", [&] { return audio.musicEnabled(); }},
+        {"soundToggle", [&] { return audio.soundEnabled(); }},
+    };
+    for (const auto& [name, isOn] : toggles) {
+        for (const bool on : {false, true}) {
+            player->tap(name);
+            EXPECT_EQ(isOn(), on) << name;
+            EXPECT_EQ(player->get<Button>(name).label(), on ? "On" : "Off") << name;
+        }
+    }
+
+    const auto slide = [&](const char* name, double share) {
+        const platform::Rect track = player->get(name).globalBounds();
+        const Point thumb{track.right() - 20, track.center().y};
+        player->drag(thumb, thumb - Point{(track.width - 40) * share, 0});
+    };
+    slide("musicSlider", 0.5);
+    slide("soundSlider", 0.75);
+    EXPECT_DOUBLE_EQ(audio.musicVolume(), 0.5);
+    EXPECT_DOUBLE_EQ(audio.soundVolume(), 0.25);
+}
+
+TEST_F(Tabs, OnlyAConfirmedResetErasesProgress) {
+    giveProducts({FIRST_UPGRADE});
+    openSettings();
+    selectTab(*player, 2);
+    player->tapInto("resetButton", GAME_STATE_RESET_GAME_CONFIRMATION);
+    player->tapInto("button1", GAME_STATE_SETTINGS);
+    EXPECT_EQ(coins(), RICH);
+
+    player->tapInto("resetButton", GAME_STATE_RESET_GAME_CONFIRMATION);
+    player->tapInto("button2", GAME_STATE_MAIN_MENU);
+    EXPECT_LT(coins(), RICH);
+    EXPECT_FALSE(product(FIRST_UPGRADE).owned);
+}
+
+TEST_F(Tabs, TheBrowserHasNoStoreButtons) {
+    setup.build = Build::BROWSER;
+    openShop();
+    EXPECT_EQ(player->find("getMoreButton"), nullptr);
+    player->tapInto("tab0", GAME_STATE_MAIN_MENU);
+    player->tapInto("leftButtonB", GAME_STATE_SETTINGS);
+    selectTab(*player, 2);
+    EXPECT_NE(player->find("resetButton"), nullptr);
+    EXPECT_EQ(player->find("restoreButton"), nullptr);
+}
+
+TEST_F(Tabs, NoControlLeavesATallScreen) {
+    setup.device.screen = {720, 1560};
+    openSettings();
+    EXPECT_LE(player->get("musicSlider").globalBounds().right(), 720);
+    EXPECT_LE(player->get("tab4").globalBounds().right(), 720.5);
+}
+
+} // namespace
+} // namespace app
