@@ -44,8 +44,8 @@ inline constexpr int ACTIONABLE_UPGRADED = 4;
 inline constexpr int ACTIONABLE_BONUSED = 5;
 
 // Why a run ended.
-inline constexpr int LEVEL_END_PARTY_DOWN = 0;
-inline constexpr int LEVEL_END_COMPLETE = 1;
+inline constexpr int LEVEL_END_REASON_DIED = 0;
+inline constexpr int LEVEL_END_REASON_LEVEL_COMPLETE = 1;
 
 // State ids. The state table says which of them exist.
 inline constexpr std::string_view GAME_STATE_SPLASH_PRELOADER = "GAME_STATE_SPLASH_PRELOADER";

@@ -1,9 +1,15 @@
 #include "app/game/LevelEnd.h"
 
+#include "app/billing/BillingManager.h"
 #include "app/game/Game.h"
 #include "app/gameplay/GameplayEvents.h"
+#include "app/level/LevelManager.h"
+#include "app/stats/GameStatsManager.h"
+#include "app/store/StoreManager.h"
+#include "framework/construct/Extensions.h"
 #include "framework/core/Forgeline.h"
 #include "framework/states/StateManager.h"
+#include "framework/util/Util.h"
 #include "platform/display/Stage.h"
 
 #include <nlohmann/json.hpp>
@@ -13,12 +19,54 @@ namespace {
 
 constexpr double RETRY_SECONDS = 0.01;
 
+// The analytics record rounds its figures up to these steps.
+constexpr int FLOORS_STEP = 5;
+constexpr int COINS_STEP = 250;
+constexpr int SECONDS_STEP = 30;
+
+/// Unlocks what the chosen level leads to, and chooses the first of it. Gives the ids that are newly owned.
+std::vector<int> unlockNextLevels() {
+    Game& game = Game::instance();
+    const framework::Product* completed = LevelManager::instance().level(game.chosenLevelId())->product();
+    const std::vector<int> ids =
+        completed ? completed->customData["unlockProductIds"].integers() : std::vector<int>();
+
+    StoreManager& store = StoreManager::instance();
+    std::vector<int> unlocked;
+    for (const int id : ids) {
+        if (framework::Product* product = store.products().find(id); product && !product->owned) {
+            store.activateProduct(*product);
+            unlocked.push_back(id);
+        }
+    }
+    if (const framework::Product* next = ids.empty() ? nullptr : store.products().find(ids.front())) {
+        game.setChosenLevelId(next->customData["levelId"].integer(game.chosenLevelId()));
+    }
+    return unlocked;
+}
+
+void logRunEnd(const GameStatsManager& stats) {
+    using framework::roundUpNearest;
+    Game::extensions().flurryLogEvent(
+        FLURRY_EVENT_PLAY_RUN_END,
+        {{"level", Game::instance().chosenLevelId()},
+         {"distance", roundUpNearest(std::floor(stats.runDistance() / FLOOR_HEIGHT), FLOORS_STEP)},
+         {"standardCurrency", roundUpNearest(stats.runStandardCurrency(), COINS_STEP)},
+         {"time", roundUpNearest(stats.runTime(), SECONDS_STEP)}});
+}
+
 } // namespace
 
 void LevelEnd::onLevelEnded(int reason) {
+    GameStatsManager& stats = GameStatsManager::instance();
+    BillingManager::instance().addCredits(STANDARD_GAME_CURRENCY, stats.runStandardCurrency());
+    BillingManager::instance().addCredits(PREMIUM_GAME_CURRENCY, stats.runPremiumCurrency());
+    stats.checkLevelEndAchievements();
+
     reason_ = reason;
-    unlockedProducts_.clear();
+    unlockedProducts_ = reason == LEVEL_END_REASON_LEVEL_COMPLETE ? unlockNextLevels() : std::vector<int>();
     showResults();
+    logRunEnd(stats);
     Game::instance().writeSave();
 }
 

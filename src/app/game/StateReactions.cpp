@@ -3,6 +3,7 @@
 #include "app/game/Game.h"
 #include "app/gameplay/GameplayManager.h"
 #include "app/hud/HUDManager.h"
+#include "app/stats/GameStatsManager.h"
 #include "framework/BuildConfig.h"
 #include "framework/net/NetworkMonitor.h"
 #include "framework/pause/PauseManager.h"
@@ -83,6 +84,8 @@ void StateReactions::onGameStateExitFinished(const TransitionData& transition) {
         unloadRun();
     } else if (transition.fromId() == GAME_STATE_LOAD_IN_GAME) {
         loading_.finish();
+    } else if (transition.fromId() == GAME_STATE_SCORES) {
+        GameStatsManager::instance().clearUnseenAchievements();
     }
 }
 

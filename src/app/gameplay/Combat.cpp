@@ -8,10 +8,12 @@
 #include "app/gameplay/Party.h"
 #include "app/gameplay/RunEnding.h"
 #include "app/gameplay/Stamina.h"
-#include "platform/core/Reversed.h"
 #include "app/hud/HUDManager.h"
 #include "app/powerups/PowerUpManager.h"
+#include "app/stats/GameStatsManager.h"
 #include "app/tutorial/Tutorial.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Reversed.h"
 
 namespace app {
 
@@ -144,11 +146,14 @@ void Combat::attackEnemy(Character& enemy, double damage) {
 }
 
 void Combat::kill(Character& enemy) {
+    GameStatsManager& stats = GameStatsManager::instance();
+    stats.addStandardCurrency(platform::toInt(enemy.standardCurrency() * parts_.coinDoubler.value));
     coins_.burst(enemy.sprite()->position(), enemy.displayData().coinObjects);
     enemy.setReady(false);
     if (!playDeath(enemy)) {
         deathGrunts_.play(run_, deathGruntIds_);
     }
+    stats.enemyKilled(enemy);
 }
 
 void Combat::onEnemyDieAnimation(Character& enemy) {

@@ -3,14 +3,15 @@
 #include "app/character/CharacterFactory.h"
 #include "app/display/Layout.h"
 #include "app/gameplay/Run.h"
+#include "app/hud/HUDManager.h"
+#include "app/powerups/PowerUpManager.h"
+#include "app/stats/GameStatsManager.h"
 #include "framework/BuildConfig.h"
 #include "framework/core/AssetManager.h"
 #include "framework/core/Forgeline.h"
 #include "framework/core/Trace.h"
 #include "framework/pause/PauseManager.h"
 #include "platform/runtime/Host.h"
-#include "app/hud/HUDManager.h"
-#include "app/powerups/PowerUpManager.h"
 
 #include <utility>
 
@@ -79,6 +80,7 @@ void GameplayManager::reset() {
     run_->clear();
     field_->reset();
     clocks_.reset();
+    GameStatsManager::instance().reset();
     clearPlayerAttacks();
 }
 

@@ -1,11 +1,12 @@
 #include "app/gameplay/Run.h"
 
 #include "app/gameplay/Consumables.h"
+#include "app/hud/FeedbackSystem.h"
+#include "app/hud/HUDManager.h"
+#include "app/powerups/PowerUpManager.h"
+#include "app/stats/GameStatsManager.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/TextManager.h"
-#include "app/hud/HUDManager.h"
-#include "app/hud/FeedbackSystem.h"
-#include "app/powerups/PowerUpManager.h"
 
 namespace app {
 namespace {
@@ -65,6 +66,7 @@ void Run::clear() {
 }
 
 void Run::start(const Level& level, const PerLane<int>& heroIds) {
+    GameStatsManager::instance().runStarted();
     party_.place(heroIds, CharacterCallback::of<&Combat::onPlayerAttackAnimation>(combat_));
     stamina_.start(level);
     beginJourney(level);
@@ -89,6 +91,7 @@ void Run::beginJourney(const Level& level) {
     levels.setupStart(level.id(), waveIndex, scenarioId);
 
     context_.field.placeAtStart(scenarioId, level.direction(), distance);
+    GameStatsManager::instance().setRunDistance(distance);
     travel_.setDirection(level.direction());
     travel_.rampSpeedTo(1, START_DELAY);
 }
@@ -109,7 +112,8 @@ void Run::onWaveStarted(const WaveStartedData& data) {
     travel_.rampSpeedTo(data.wave.waveData().speedMultiplier, data.wave.waveData().speedChangeTime);
     context_.field.background().setNewScenario(data.scenarioId);
     if (LevelManager::instance().inFinalWave()) {
-        FeedbackSystem::instance().addMessage(finalWaveText_, nullptr, FeedbackSystem::MESSAGE_PRIORITY_MEDIUM, FINAL_WAVE_MESSAGE_SECONDS);
+        FeedbackSystem::instance().addMessage(
+            finalWaveText_, nullptr, FeedbackSystem::MESSAGE_PRIORITY_MEDIUM, FINAL_WAVE_MESSAGE_SECONDS);
     }
 }
 
@@ -119,6 +123,10 @@ void Run::update(double deltaTime) {
 
     // Blows land, deaths finish and timers run out in here, before anything new is decided.
     clocks.advance(deltaTime);
+    if (ending_.over()) {
+        // The game root may have chosen the next level by now, which must not be credited with this frame.
+        return;
+    }
     const double seconds = clocks.deltaTime();
 
     if (startDelayOver_ && !ending_.ended()) {
@@ -139,7 +147,9 @@ void Run::update(double deltaTime) {
         tremors_.update();
     }
     PowerUpManager::instance().update();
+    GameStatsManager::instance().addTime(seconds);
     context_.field.camera().update(seconds);
+    GameStatsManager::instance().update();
 }
 
 } // namespace app

@@ -20,6 +20,8 @@ public:
     void reset() { phase_ = Phase::FIGHTING; }
     /// While this holds nobody spawns, strikes or recovers.
     bool ended() const { return phase_ != Phase::FIGHTING; }
+    /// The level's end has been reported.
+    bool over() const { return phase_ == Phase::OVER; }
 
     /// Starts the countdown during which a rez kit is on offer.
     void onHeroFell();

@@ -1,5 +1,7 @@
 #include "app/gameplay/Travel.h"
 
+#include "app/stats/GameStatsManager.h"
+
 namespace app {
 namespace {
 
@@ -23,6 +25,7 @@ void Travel::processMotion(bool report) {
     const double dy = velocityY() * run_.clocks.timeScaled.deltaTime();
     unreported_.dy += std::abs(dy);
     if (report && unreported_.dy >= DISPATCH_POSITION_CHANGED_THRESHOLD_Y) {
+        GameStatsManager::instance().elevatorPositionChanged(unreported_);
         unreported_ = {};
     }
 

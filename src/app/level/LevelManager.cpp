@@ -1,6 +1,8 @@
 #include "app/level/LevelManager.h"
 
+#include "app/Constants.h"
 #include "app/character/CharacterDataReader.h"
+#include "app/store/StoreManager.h"
 #include "framework/util/Util.h"
 #include "platform/core/Contains.h"
 #include "platform/core/Reversed.h"
@@ -33,7 +35,14 @@ void LevelManager::init(Record config) {
     charactersData_ = readCharacters(config["levels"]["characters"]);
 }
 
-void LevelManager::resolveLevelProducts() {}
+void LevelManager::resolveLevelProducts() {
+    for (framework::Product& product : StoreManager::instance().products()) {
+        Level* unlocked = level(product.customData["levelId"].integer(-1));
+        if (product.type == ITEM_TYPE_LEVEL && unlocked) {
+            unlocked->setProduct(&product);
+        }
+    }
+}
 
 Level* LevelManager::level(int id) const {
     return id >= 0 && id < std::ssize(levels_) ? levels_[id].get() : nullptr;
@@ -42,7 +51,7 @@ Level* LevelManager::level(int id) const {
 void LevelManager::refreshOwnedScenarios() {
     ownedScenarios_.clear();
     for (const auto& level : reversed(levels_)) {
-        if (!level) {
+        if (!level || !level->product() || !level->product()->owned) {
             continue;
         }
         for (const int scenario : reversed(level->givenScenarios())) {

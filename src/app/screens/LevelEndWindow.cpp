@@ -23,9 +23,9 @@ constexpr double SHARING_SPACING = 150;
 
 void LevelEndWindow::init(platform::Record data) {
     RunStatusWindow::init(data);
-    if (const int reason = data["reason"].integer(-1); reason == LEVEL_END_PARTY_DOWN) {
+    if (const int reason = data["reason"].integer(-1); reason == LEVEL_END_REASON_DIED) {
         setSubtitle("gameplay.t0110");
-    } else if (reason == LEVEL_END_COMPLETE) {
+    } else if (reason == LEVEL_END_REASON_LEVEL_COMPLETE) {
         setSubtitle("gameplay.t0120");
     }
     addUnlockedProducts(data["unlockedProducts"].integers());
@@ -34,7 +34,8 @@ void LevelEndWindow::init(platform::Record data) {
     if (framework::build().isBrowser()) {
         return;
     }
-    const std::string_view scores = framework::build().isIos() ? "gamecenter_button_icon" : "scoreloop_button_icon";
+    const std::string_view scores =
+        framework::build().isIos() ? "gamecenter_button_icon" : "scoreloop_button_icon";
     sharingButtons_ = {createButton("leaderboardButton", "screen_button_1", scores),
                        createButton("facebookButton", "screen_button_1", "facebook_button_icon"),
                        createButton("twitterButton", "screen_button_1", "twitter_button_icon")};
@@ -52,15 +53,16 @@ void LevelEndWindow::addUnlockedProducts(const std::vector<int>& ids) {
         }
     }
     if (!titles.empty()) {
-        addHeading(platform::format(framework::getText("gameplay.t0200"), titles), UNLOCKED_Y, UNLOCKED_WIDTH);
+        addHeading(platform::format(framework::getText("gameplay.t0200"), titles), UNLOCKED_Y,
+                   UNLOCKED_WIDTH);
     }
 }
 
 void LevelEndWindow::initFromXml() {
     RunStatusWindow::initFromXml();
     if (framework::build().isBrowser()) {
-        centerButton().setTriggerAction(
-            std::make_shared<framework::ActionSetGameState>(GAME_STATE_GAMEPLAY, platform::Json{{"restart", true}}));
+        centerButton().setTriggerAction(std::make_shared<framework::ActionSetGameState>(
+            GAME_STATE_GAMEPLAY, platform::Json{{"restart", true}}));
     }
 }
 
