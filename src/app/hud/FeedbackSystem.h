@@ -2,6 +2,7 @@
 
 #include "platform/core/Singleton.h"
 #include "platform/display/Container.h"
+#include "framework/core/ObjectPool.h"
 
 namespace framework {
 class Time;
@@ -40,6 +41,8 @@ public:
     static constexpr double DEFAULT_MESSAGE_DURATION = 3;
     static constexpr double MESSAGE_NO_TIMEOUT = -1;
 
+    FeedbackSystem();
+
     /// Once the fonts are there. Messages are timed by a clock that goes on while a run is paused.
     void init(const framework::Time& gameTime);
     /// Takes the width of the HUD.
@@ -54,11 +57,14 @@ public:
     void reset();
 
     /// Null when none is on screen.
-    const FeedbackMessage* currentMessage() const { return current_ ? &*current_ : nullptr; }
+    const FeedbackMessage* currentMessage() const { return current_.get(); }
     /// The layer that the HUD shows.
     const std::shared_ptr<platform::Container>& view() const { return view_; }
 
 private:
+    using MessagePtr = std::shared_ptr<FeedbackMessage>;
+
+    void recycle(MessagePtr message);
     void showNext();
     void takeDown();
 
@@ -66,8 +72,9 @@ private:
     std::shared_ptr<platform::Container> view_;
     std::shared_ptr<platform::TextField> textField_;
     double width_ = 0;
-    std::vector<FeedbackMessage> messages_;
-    std::optional<FeedbackMessage> current_;
+    framework::ObjectPool<FeedbackMessage> pool_;
+    std::vector<MessagePtr> messages_;
+    MessagePtr current_;
     int nextMessageId_ = 0;
 };
 

@@ -69,6 +69,7 @@ void HUDManager::adjustContent() {
     const double centerX = area.width / 2;
     view_->setScale(scale);
 
+    lifeBars_->adjustContent(area.width);
     staminaBar_->setX(area.width - STAMINA_BAR_MARGIN);
     readouts_->limitWidth(staminaBar_->left());
     FeedbackSystem::instance().adjustContent(area.width);

@@ -77,7 +77,9 @@ void LifeBars::follow(const platform::DisplayObject& elevator, const PerLane<Pos
             continue;
         const Point offset = *enemy->lifeBarPosition();
         const int facing = entry.forBoss && !enemy->ready() ? 1 : enemy->positionSlot()->orientation;
-        entry.bar->setPosition(fromElevator.apply(enemy->sprite()->position()) + Point{offset.x * facing, offset.y});
+        const Point feet = fromElevator.apply(enemy->sprite()->position());
+        const double margin = entry.bar->width() / 2;
+        entry.bar->setPosition(std::max(margin, std::min(feet.x + offset.x * facing, width_ - margin)), feet.y + offset.y);
     }
 }
 

@@ -13,6 +13,8 @@ public:
     LifeBars();
 
     void reset();
+    /// Takes the width of the HUD, within which the bars of enemies at its edge are held.
+    void adjustContent(double width) { width_ = width; }
     void showPlayerLifeBars(bool show);
     void playerHealthChanged(int queueId, double ratio) { playerBars_.at(queueId)->setProgress(ratio); }
 
@@ -39,6 +41,7 @@ private:
 
     PerLane<std::shared_ptr<GLifeBar>> playerBars_;
     std::vector<EnemyBar> enemyBars_;
+    double width_ = 0;
 };
 
 } // namespace app

@@ -1,10 +1,8 @@
-#include "app/game/Game.h"
 #include "app/hud/Countdown.h"
 #include "app/hud/GLifeBar.h"
 #include "app/hud/GPowerUp.h"
 #include "app/hud/HUDManager.h"
 #include "app/hud/StaminaBar.h"
-#include "framework/states/StateManager.h"
 #include "support/FightTest.h"
 
 namespace app {
@@ -22,7 +20,7 @@ protected:
     static std::vector<int> heldLanes() {
         std::vector<int> held;
         for (int lane = 0; lane < QUEUE_COUNT; ++lane) {
-            if (run().activeActionButtons()[lane] != AttackInput::RELEASED)
+            if (gameplay().activeActionButtons()[lane] != AttackInput::RELEASED)
                 held.push_back(lane);
         }
         return held;
@@ -111,16 +109,16 @@ TEST_F(HudTest, TheCountdownStartsOverAfterEveryPauseAndThenResumesTheRun) {
     for (const int number : {3, 2, 1}) {
         player->run(0.1);
         EXPECT_EQ(countdown(), number);
-        EXPECT_TRUE(run().paused());
+        EXPECT_TRUE(gameplay().paused());
         player->run(0.4);
     }
     player->run(0.1);
-    EXPECT_FALSE(run().paused());
+    EXPECT_FALSE(gameplay().paused());
 }
 
 TEST_F(HudTest, TheRezKitOfferCountsDownOnlyWhileTheRunDoes) {
     enterFight();
-    run().rezkits()[0].consumableQuantity = 1;
+    gameplay().rezkits()[0].consumableQuantity = 1;
     letAHeroFall();
     player->run(1.5);
     EXPECT_EQ(player->find("attackButton1"), nullptr);
@@ -141,28 +139,28 @@ TEST_F(HudTest, TheRezKitOfferCountsDownOnlyWhileTheRunDoes) {
 
 TEST_F(HudTest, AnEnemysBarShowsFromItsLandingToTheKillAndNeverLooksEmpty) {
     enterFight();
-    Character& enemy = awaitEnemy();
+    Character& enemy = playUntilLanded(BEHAVIOR_ZOMBIE);
     const std::size_t bars = QUEUE_COUNT + landedEnemies().size();
     EXPECT_THAT(player->texts(), Contains("Wave 1/6"));
 
-    run().attackEnemy(enemy, enemy.health() * 0.96);
+    gameplay().attackEnemy(enemy, enemy.health() * 0.96);
     EXPECT_THAT(showing<GLifeBar>(), SizeIs(bars));
     EXPECT_THAT(showing<GLifeBar>(), Contains(testing::Property(&GLifeBar::progress, 0.1)));
-    run().attackEnemy(enemy, enemy.health());
+    gameplay().attackEnemy(enemy, enemy.health());
     EXPECT_THAT(showing<GLifeBar>(), SizeIs(bars - 1));
 }
 
 TEST_F(HudTest, AttackingWithoutStaminaPulsesOneWarningAtATime) {
     enterFight();
     const StaminaBar& bar = *showing<StaminaBar>().at(0);
-    run().setStamina(0);
+    gameplay().setStamina(0);
     player->tap("attackButton0");
     player->run(0.4);
     HUDManager::instance().warnStamina();
     EXPECT_TRUE(bar.warning());
     player->run(0.25);
     EXPECT_FALSE(bar.warning());
-    EXPECT_EQ(bar.stamina(), run().stamina());
+    EXPECT_EQ(bar.stamina(), gameplay().stamina());
 }
 
 } // namespace

@@ -1,6 +1,4 @@
-#include "app/game/Game.h"
 #include "app/powerups/AttackBoost.h"
-#include "framework/states/StateManager.h"
 #include "platform/display/Stage.h"
 #include "support/FightTest.h"
 
@@ -15,22 +13,22 @@ protected:
     static Upgrade base(int id) { return powerUp(id).upgrades().front(); }
 
     static void expectBaseFigures() {
-        for (const Character* hero : run().playerCharacters()) {
+        for (const Character* hero : gameplay().playerCharacters()) {
             EXPECT_EQ(hero->attackModifier(), 1);
             EXPECT_EQ(hero->attackRate(), hero->data().attackRate);
             EXPECT_EQ(hero->healthRegenRate(), hero->data().healthRegenRate);
             EXPECT_EQ(hero->attackAnimationSpeed(), 1);
             EXPECT_EQ(hero->sprite()->scaleX(), hero->positionSlot()->orientation);
         }
-        EXPECT_EQ(run().timeScaled().getScale(BOOST_TIME_SCALE_ID), 1);
-        EXPECT_EQ(run().effectsLayer().numChildren(), 0u);
+        EXPECT_EQ(gameplay().timeScaled().getScale(BOOST_TIME_SCALE_ID), 1);
+        EXPECT_EQ(gameplay().effectsLayer().numChildren(), 0u);
     }
 
     /// The seconds of the run's clock from now until it is off.
     double secondsLeftOf(int id) {
-        const double start = run().time().time();
+        const double start = runClock();
         player->waitUntil("a power-up to end", [id] { return !powerUp(id).enabled(); }, 60);
-        return run().time().time() - start;
+        return runClock() - start;
     }
 };
 
@@ -70,12 +68,12 @@ TEST_F(PowerUpTest, TheAttackBoostKeepsTheStrengthItStartedWith) {
 TEST_F(PowerUpTest, HasteRefillsStaminaAndPeaksHalfwayOnThePlainClock) {
     enterFight();
     const Upgrade haste = base(POWER_UP_HASTE_BOOST);
-    run().setStamina(0.1);
+    gameplay().setStamina(0.1);
     use(POWER_UP_HASTE_BOOST);
-    EXPECT_EQ(run().stamina(), 1);
+    EXPECT_EQ(gameplay().stamina(), 1);
 
     player->run(haste.duration / 4);
-    EXPECT_NEAR(run().timeScaled().getScale(BOOST_TIME_SCALE_ID), 1 + 0.707 * haste.elevatorSpeed, 0.05);
+    EXPECT_NEAR(gameplay().timeScaled().getScale(BOOST_TIME_SCALE_ID), 1 + 0.707 * haste.elevatorSpeed, 0.05);
     player->run(haste.duration / 4);
     EXPECT_NEAR(hero(0).attackRate(), hero(0).data().attackRate + haste.attackRate, 0.001);
     EXPECT_NEAR(secondsLeftOf(POWER_UP_HASTE_BOOST), haste.duration / 2, 0.1);
@@ -85,7 +83,7 @@ TEST_F(PowerUpTest, HasteRefillsStaminaAndPeaksHalfwayOnThePlainClock) {
 TEST_F(PowerUpTest, TheSmiteSpacesItsBeamsAndLosesNoneWhenUsedTwiceRunning) {
     enterFight();
     const Upgrade smite = base(POWER_UP_HOLY_SMITE);
-    awaitEnemy();
+    playUntilLanded(BEHAVIOR_ZOMBIE);
     double damage = 0;
     const auto countDamage = [&] {
         constexpr double TOUGH = 1e6;
@@ -110,7 +108,7 @@ TEST_F(PowerUpTest, TheSmiteSpacesItsBeamsAndLosesNoneWhenUsedTwiceRunning) {
 
 TEST_F(PowerUpTest, RevivedHeroesHaveTheirBaseFiguresWhateverWasUsed) {
     enterFight();
-    run().rezkits()[0].consumableQuantity = 3;
+    gameplay().rezkits()[0].consumableQuantity = 3;
     std::vector<int> switchedOff;
     const auto listener = PowerUpManager::instance().on(EVENT_POWER_UP_DISABLED,
                                                         [&](const PowerUp& off) { switchedOff.push_back(off.id()); });
@@ -147,7 +145,7 @@ TEST_F(PowerUpTest, ARunLeftWithBoostsOnLeavesNoTraceInTheNext) {
     player->run(3);
     Game::states().setState(GAME_STATE_MAIN_MENU);
     player->waitForState(GAME_STATE_MAIN_MENU);
-    tools::player::Bot(*player).startRun(0);
+    startRun(0, WATCHING);
     player->reach("powerUp1");
     expectBaseFigures();
 }

@@ -14,27 +14,27 @@ protected:
     void dismiss(std::string_view stateId) {
         player->waitForState(stateId);
         player->tapInto("button1", GAME_STATE_GAMEPLAY);
-        player->waitUntil("the countdown", [] { return !run().paused(); });
+        player->waitUntil("the countdown", [] { return !gameplay().paused(); });
     }
 };
 
 TEST_F(TutorialTest, TheFirstLandingStopsTheRunUnderPulsingHintsAndLetsGoOfTheButtons) {
     setup.save.erase("tutorial");
-    tools::player::Bot(boot()).startRun(0);
+    startRun(0, WATCHING);
     player->host().key(platform::KEY_LEFT, true);
     player->waitForState(GAME_STATE_TUTORIAL_GAMEPLAY_ATTACK);
-    const double stoppedAt = run().time().time();
+    const double stoppedAt = runClock();
     player->run(1);
-    EXPECT_EQ(run().time().time(), stoppedAt);
-    ASSERT_EQ(run().effectsLayer().numChildren(), 3u);
-    EXPECT_GT(run().effectsLayer().children().back()->alpha(), 0.5);
+    EXPECT_EQ(runClock(), stoppedAt);
+    ASSERT_EQ(gameplay().effectsLayer().numChildren(), 3u);
+    EXPECT_GT(gameplay().effectsLayer().children().back()->alpha(), 0.5);
 
     dismiss(GAME_STATE_TUTORIAL_GAMEPLAY_ATTACK);
-    EXPECT_EQ(run().effectsLayer().numChildren(), 0u);
-    EXPECT_EQ(run().activeActionButtons()[QUEUE_LEFT], AttackInput::RELEASED);
+    EXPECT_EQ(gameplay().effectsLayer().numChildren(), 0u);
+    EXPECT_EQ(gameplay().activeActionButtons()[QUEUE_LEFT], AttackInput::RELEASED);
     EXPECT_EQ(player->storedSave()["tutorial"]["gameplayAttackExplained"], true);
     player->run(2);
-    EXPECT_NEAR(run().time().time(), stoppedAt + 2, 0.1);
+    EXPECT_NEAR(runClock(), stoppedAt + 2, 0.1);
 }
 
 TEST_F(TutorialTest, TheOtherStepsComeAtTheirThresholdsAndThenItSwitchesItselfOff) {
@@ -53,7 +53,8 @@ TEST_F(TutorialTest, TheOtherStepsComeAtTheirThresholdsAndThenItSwitchesItselfOf
     tutorial().onStaminaSpent(0.3);
     dismiss(GAME_STATE_TUTORIAL_STAMINA);
 
-    tools::player::Bot(*player).playUntil("a boss", [&] { return player->state() == GAME_STATE_TUTORIAL_BOSS; });
+    bot->change({});
+    bot->playUntil("a boss", [&] { return player->state() == GAME_STATE_TUTORIAL_BOSS; });
     dismiss(GAME_STATE_TUTORIAL_BOSS);
     EXPECT_EQ(player->storedSave()["tutorial"], json::parse(R"({"enabled": false, "gameplayAttackExplained": true,
         "gameplayHealthExplained": true, "staminaExplained": true, "bossExplained": true})"));

@@ -23,11 +23,13 @@ constexpr std::pair<std::string_view, int> RIGS[] = {
     {"brute", 23}, {"porter", 25}, {"runner", 41},  {"boss", 45},
 };
 
-constexpr Size PICTURE{2000, 1700};
+constexpr Size PICTURE{2000, 1500};
 constexpr platform::Color PAPER = 0x4a4260;
 constexpr platform::Color GROUND = 0x2b2438;
 constexpr double GROUND_THICKNESS = 3;
 constexpr double CAPTION_HEIGHT = 40;
+/// For what the last figure of a row holds out.
+constexpr double RIGHT_MARGIN = 120;
 
 constexpr int SHEET_COLUMNS = 10;
 constexpr Size SHEET_CELL{210, 350};
@@ -58,7 +60,7 @@ public:
             ->add<platform::TextField>(cell_.width, CAPTION_HEIGHT, caption,
                                        framework::textFormat(FONT_2_SMALL, FONT_2_SMALL_HEIGHT))
             ->setPosition(corner);
-        extent_ = {columns_ * cell_.width, corner.y + CAPTION_HEIGHT};
+        extent_ = {columns_ * cell_.width + RIGHT_MARGIN, corner.y + CAPTION_HEIGHT};
 
         CharacterFactory::instance().loadCharacter(characterId);
         Character& actor = *actors_.emplace_back(CharacterFactory::instance().createObject(characterId));

@@ -137,7 +137,7 @@ void shootTutorial(Scene& scene) {
         scene.tapInto("button1", GAME_STATE_GAMEPLAY);
     };
     shootStep(GAME_STATE_TUTORIAL_GAMEPLAY_ATTACK, "tutorial-attack");
-    scene.run(0.55);
+    scene.run(0.5);
     scene.shoot("countdown");
     bot.change({.style = player::BotSettings::Style::HOLDING_ALL, .touch = true});
     shootStep(GAME_STATE_TUTORIAL_STAMINA, "tutorial-stamina");
