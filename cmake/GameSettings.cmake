@@ -55,3 +55,9 @@ constexpr std::string_view C_KEY = "@GRAVESHAFT_C_KEY@";
 @declarations@
 } // namespace app::settings
 ]])
+
+if(GRAVESHAFT_PLATFORM EQUAL 0)
+    set(GRAVESHAFT_SCORELOOP_CURRENCY_CODE "XXX" CACHE STRING "The code that the leaderboard service gave our coins")
+    list(GET GRAVESHAFT_SCORELOOP_GAME_IDS 0 scoreloop_game_id)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/scoreloop.properties.in ${GRAVESHAFT_APP_DIR}/assets/scoreloop.properties @ONLY)
+endif()

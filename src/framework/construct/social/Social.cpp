@@ -1,0 +1,158 @@
+#include "framework/construct/social/Social.h"
+
+#include "framework/BuildConfig.h"
+#include "framework/GameBase.h"
+#include "framework/construct/Extensions.h"
+#include "framework/core/Forgeline.h"
+#include "platform/runtime/Host.h"
+#include "platform/services/Services.h"
+
+#include <nlohmann/json.hpp>
+
+#include <utility>
+
+namespace framework {
+
+using platform::Json;
+using platform::Record;
+
+namespace {
+
+constexpr std::string_view PERMISSIONS = "user_likes,user_photos";
+
+platform::SocialNetworks& networks() {
+    return services().social();
+}
+
+} // namespace
+
+void Social::init(Record config) {
+    products_.readProducts(config["social"]["social"]);
+    listData_.build(*this, products_);
+}
+
+ListCollection* Social::getListCollection(std::string_view category) {
+    return listData_.listCollection(category);
+}
+
+void Social::processProductView(ProductView& view) {
+    if (!view.product->actions.empty()) {
+        view.appendReward(*view.product->actions.front(), ACTIONABLE_REWARD, ACTIONABLE_REWARDED);
+    }
+}
+
+void Social::readSave(Record save) {
+    for (const Record entry : save["social"]["products"].items()) {
+        if (Product* product = products_.find(entry["id"].integer(Product::NONE))) {
+            product->owned = entry["owned"].boolean(product->owned);
+        }
+    }
+    listData_.check();
+}
+
+void Social::writeSave(Json& save) const {
+    Json owned = Json::array();
+    for (const Product& product : products_) {
+        if (product.owned) {
+            owned.push_back({{"id", product.id}, {"owned", true}});
+        }
+    }
+    save["social"] = {{"products", std::move(owned)}};
+}
+
+void Social::erase() {
+    for (Product& product : products_) {
+        product.owned = false;
+    }
+    listData_.check();
+}
+
+const Product* Social::prepareFlow(int id) {
+    endFlow();
+    pendingProduct_ = products_.find(id);
+    return networks().isSupported() ? pendingProduct_ : nullptr;
+}
+
+void Social::endFlow() {
+    request_.cancel();
+    pendingActions_.clear();
+}
+
+platform::OutcomeHandler Social::continuation() {
+    return [this](platform::Outcome outcome) {
+        outcome == platform::Outcome::SUCCEEDED ? pendingActions_.executeNext() : endFlow();
+    };
+}
+
+void Social::like() {
+    pendingActions_.start({[this] { doFBAuthentication(); }, [this] { doFBCheckLiked(); }, [this] { HACK_DoFBLike(); }});
+}
+
+void Social::post(const platform::FeedPost& post, bool rewarded) {
+    std::deque<PendingActions::Action> steps{
+        [this] { doFBAuthentication(); },
+        [this, post] { request_ = networks().showFeedDialog(post, continuation()); }};
+    if (rewarded) {
+        steps.emplace_back([this] { rewardIfAny(); });
+    }
+    pendingActions_.start(std::move(steps));
+}
+
+void Social::tweet(const std::string& message) {
+    pendingActions_.start({[this, message] { doTweet(message); }, [this] { rewardIfAny(); }});
+}
+
+void Social::HACK_checkFacebookLikes() {
+    if (pendingProduct_ && pendingProduct_->type == ITEM_TYPE_FACEBOOK_LIKE && !request_.active()) {
+        doFBCheckLiked();
+    }
+}
+
+void Social::doFBAuthentication() {
+    if (networks().isLoggedIn()) {
+        pendingActions_.executeNext();
+    } else {
+        request_ = networks().logIn(PERMISSIONS, continuation());
+    }
+}
+
+void Social::doFBCheckLiked() {
+    const platform::GraphRequest request{"me/likes/" + pendingProduct_->customData["facebookObjectId"].text(),
+                                         "GET",
+                                         {{"access_token", networks().accessToken()}}};
+    request_ = networks().requestGraph(request, [this](const Json* response) {
+        if (!response) {
+            endFlow();
+        } else if (Record(*response)["data"][0]["id"].text().empty()) {
+            pendingActions_.executeNext();
+        } else {
+            endFlow();
+            doGiveReward();
+        }
+    });
+}
+
+void Social::HACK_DoFBLike() {
+    Forgeline::instance().host().openUrl(pendingProduct_->customData["facebookPageUrl"].text());
+}
+
+void Social::doTweet(const std::string& message) {
+    request_ = build().isIos() && networks().isSystemTwitterAvailable()
+                   ? networks().showSystemComposer(message, continuation())
+                   : networks().showTweetSheet(message, continuation());
+}
+
+void Social::rewardIfAny() {
+    if (!pendingProduct_->actions.empty()) {
+        doGiveReward();
+    }
+}
+
+void Social::doGiveReward() {
+    Product& product = *std::exchange(pendingProduct_, nullptr);
+    product.owned = true;
+    dispatch(EVENT_PROCESS_ACTIONS, product.actions);
+    listData_.update();
+}
+
+} // namespace framework

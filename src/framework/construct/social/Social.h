@@ -1,0 +1,60 @@
+#pragma once
+
+#include "framework/SaveParticipant.h"
+#include "framework/construct/PendingActions.h"
+#include "framework/construct/products/ManagedListData.h"
+#include "framework/construct/products/Products.h"
+#include "platform/services/SocialNetworks.h"
+
+namespace framework {
+
+/// Lists the social items, leads the player through a like, a post or a tweet, and gives the item's reward by
+/// sending EVENT_PROCESS_ACTIONS.
+///
+/// One flow runs at a time. A refusal or a failure ends it without a word, and so does the start of another,
+/// after which the first one's answer goes unheard.
+class Social : public platform::EventDispatcher, public SaveParticipant, public IListDataHandler {
+public:
+    /// Takes the data file "dat10".
+    void init(platform::Record config);
+
+    /// Looks again for the like that the player was sent to the page to give.
+    void HACK_checkFacebookLikes();
+
+    ListCollection* getListCollection(std::string_view category) override;
+    void processProductView(ProductView& view) override;
+
+    void readSave(platform::Record save) override;
+    void writeSave(platform::Json& save) const override;
+    void erase() override;
+
+protected:
+    /// Ends any flow and makes this item the pending one. Gives null when no flow can run for it.
+    const Product* prepareFlow(int id);
+
+    // The flows, for the pending item.
+    void like();
+    void post(const platform::FeedPost& post, bool rewarded);
+    void tweet(const std::string& message);
+
+private:
+    void endFlow();
+    /// Goes on with the flow after a success, and ends it otherwise.
+    platform::OutcomeHandler continuation();
+
+    void doFBAuthentication();
+    void doFBCheckLiked();
+    void HACK_DoFBLike();
+    void doTweet(const std::string& message);
+    void rewardIfAny();
+    void doGiveReward();
+
+    Products products_;
+    ManagedListData listData_;
+    PendingActions pendingActions_;
+    /// Outlives its flow, until it is rewarded.
+    Product* pendingProduct_ = nullptr;
+    platform::Subscription request_;
+};
+
+} // namespace framework
