@@ -12,6 +12,8 @@
 #include "app/screens/selection/CharacterSelectionWindow.h"
 #include "app/screens/selection/LevelSelectionWindow.h"
 #include "app/screens/tabbed/TabbedWindowsFactory.h"
+#include "app/screens/actions/ActionMoreGames.h"
+#include "app/social/RunActions.h"
 #include "app/store/GameActions.h"
 #include "framework/construct/products/Products.h"
 #include "framework/core/ClassRegistry.h"
@@ -39,6 +41,10 @@ void registerClasses(framework::ClassRegistry& classes) {
     classes.addSingleton<framework::WindowFactory, TabbedWindowsFactory>("app::TabbedWindowsFactory");
 
     // Button actions.
+    classes.add<framework::Action, ActionMoreGames>("app::ActionMoreGames");
+    classes.add<framework::Action, ActionLeaderboardRun>("app::ActionLeaderboardRun");
+    classes.add<framework::Action, ActionFacebookPostRun>("app::ActionFacebookPostRun");
+    classes.add<framework::Action, ActionTwitterTweetRun>("app::ActionTwitterTweetRun");
 
     PowerUpManager::registerClasses(classes);
 

@@ -31,6 +31,10 @@ public:
     static Ads& ads() { return required(instance().locator_.ads); }
     static Extensions& extensions() { return required(instance().locator_.extensions); }
 
+    /// For what outlives the game root, or may hear of something before the start-up is over.
+    static bool hasBilling() { return exists() && instance().locator_.billing; }
+    static bool hasAds() { return exists() && instance().locator_.ads; }
+
 protected:
     struct Locator {
         Billing* billing = nullptr;

@@ -39,6 +39,7 @@ Game::Game() : managers_(std::make_unique<Managers>()), save_(std::make_unique<S
     locator().states = &managers_->states;
     locator().extensions = &ExtensionsManager::instance();
     locator().stats = &managers_->stats;
+    locator().social = &managers_->social;
 
     time_.resume();
     framework::AudioManager::instance().enableAudio();
@@ -131,6 +132,9 @@ void Game::listenToManager(platform::EventDispatcher& manager) {
 
 void Game::onAppActivated() {
     managers_->pauseTree.resume(*this);
+    if (states().isStateStacked(GAME_STATE_MORE)) {
+        social().HACK_checkFacebookLikes();
+    }
 }
 
 void Game::onAppDeactivated() {

@@ -4,42 +4,12 @@ namespace app {
 
 Managers::Participants Managers::saveOrder() {
     return {
-        // rate
-
-        &billing, &store,
-
-        &tutorial,
-
-        &gameplay, &levels,
-
-        // social
-
-        &powerUps,
-
-        &stats,
-
-        // promotions
-    };
+        &rate,         &billing,    &store,         &tutorial,         &gameplay,   &levels,         &social,         &powerUps,         &stats,         &promotions};
 }
 
 Managers::Participants Managers::eraseOrder() {
     return {
-        // promotions
-
-        &billing,
-        &store,
-
-        &gameplay,
-        &levels,
-
-        // social
-
-        &powerUps,
-
-        &stats,
-
-        &tutorial,
-    };
+        &promotions,         &billing,    &store,         &gameplay,   &levels,         &social,         &powerUps,         &stats,         &tutorial};
 }
 
 void Managers::giveStarterItems() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ads/AdManager.h"
 #include "app/billing/BillingManager.h"
 #include "app/character/CharacterFactory.h"
 #include "app/game/StateReactions.h"
@@ -8,11 +9,14 @@
 #include "app/hud/HUDManager.h"
 #include "app/level/LevelManager.h"
 #include "app/powerups/PowerUpManager.h"
+#include "app/promotions/PromotionsManager.h"
+#include "app/rate/RateManager.h"
 #include "app/screens/CommonScreenBackground.h"
 #include "app/screens/WindowsFactory.h"
 #include "app/screens/selection/Thumbnails.h"
 #include "app/screens/tabbed/TabbedWindowsFactory.h"
 #include "app/settings/SettingsManager.h"
+#include "app/social/SocialManager.h"
 #include "app/stats/GameStatsManager.h"
 #include "app/store/StoreManager.h"
 #include "app/tutorial/Tutorial.h"
@@ -34,7 +38,10 @@ struct Managers {
     BillingManager billing;
     StoreManager store;
 
-    // Outside services.
+    RateManager rate;
+    PromotionsManager promotions;
+    AdManager ads;
+    SocialManager social;
 
     CharacterFactory characters;
 

@@ -126,7 +126,7 @@ void StartUp::planSteps() {
 }
 
 void StartUp::initRating() {
-    // RateManager
+    managers_.rate.init(App::instance());
 }
 
 void StartUp::registerFonts() {
@@ -140,7 +140,9 @@ void StartUp::initSelectionData() {
 }
 
 void StartUp::initPromotions() {
-    // PromotionsManager, AdManager
+    managers_.promotions.init();
+    managers_.ads.init();
+    game_.listenToManager(managers_.ads);
 }
 
 void StartUp::initHud() {
@@ -157,7 +159,8 @@ void StartUp::initShop() {
 }
 
 void StartUp::initProgress() {
-    // SocialManager
+    managers_.social.init(dataFile("dat10"));
+    game_.listenToManager(managers_.social);
 
     managers_.settings.init(dataFile("dat04"));
 
@@ -184,6 +187,8 @@ void StartUp::buildPauseTree() {
 
 void StartUp::finish() {
     game_.initialized_ = true;
+    // No sooner: the save would overwrite coins that the offer wall paid out before it was read.
+    game_.locator().ads = &managers_.ads;
     managers_.backdrop->init();
     managers_.states.setState(GAME_STATE_MAIN_MENU, {{"afterStartUp", true}});
     managers_.billing.start();

@@ -5,6 +5,7 @@
 #include "app/hud/HUDManager.h"
 #include "app/stats/GameStatsManager.h"
 #include "framework/BuildConfig.h"
+#include "framework/construct/ads/Ads.h"
 #include "framework/net/NetworkMonitor.h"
 #include "framework/pause/PauseManager.h"
 #include "framework/states/GameState.h"
@@ -70,6 +71,8 @@ void StateReactions::onGameStateEnterFinished(const TransitionData& transition) 
         startRun();
     } else if (transition.toId() == GAME_STATE_LOAD_IN_GAME) {
         loading_.begin(transition.data);
+    } else if (transition.toId() == GAME_STATE_MORE) {
+        Game::ads().checkTapjoyPoints();
     }
 }
 

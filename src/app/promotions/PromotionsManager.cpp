@@ -21,6 +21,8 @@ using framework::TransitionData;
 namespace {
 
 constexpr std::array INTERSTITIAL_LOCATIONS{"Main Menu", "Level End"};
+constexpr std::string_view FLURRY_EVENT_CB_INT_FAILED_NET = "CB_INT_FAILED_NET";
+constexpr std::string_view FLURRY_EVENT_CB_INT_FAILED_NO_NET = "CB_INT_FAILED_NO_NET";
 
 /// Logs the event for the screen that the offer lies over; none for the more window alone.
 void logByPlace(std::string_view overLevelEnd, std::string_view overShop) {
@@ -34,7 +36,8 @@ void logByPlace(std::string_view overLevelEnd, std::string_view overShop) {
 void buyIfAccepted(const TransitionData& transition) {
     if (transition.fromId() == GAME_STATE_SPECIAL_PROMOTION && transition.data["purchase"].boolean()) {
         StoreManager::instance().purchase(PROMO_PRODUCT_ID);
-        logByPlace(FLURRY_EVENT_PROMO_PACK_PURCHASE_SELECTED_LEVEL_END, FLURRY_EVENT_PROMO_PACK_PURCHASE_SELECTED_SHOP);
+        logByPlace(FLURRY_EVENT_PROMO_PACK_PURCHASE_SELECTED_LEVEL_END,
+                   FLURRY_EVENT_PROMO_PACK_PURCHASE_SELECTED_SHOP);
     }
 }
 
@@ -82,7 +85,8 @@ void PromotionsManager::onEnterFinished(const TransitionData& transition) {
 void PromotionsManager::considerOffer(bool mandatory) {
     const framework::Product* pack = StoreManager::instance().products().find(PROMO_PRODUCT_ID);
     const double now = framework::Forgeline::instance().host().timer();
-    const bool due = mandatory || now - lastSuggestionTime_ >= MIN_TIME_INTERVAL_BETWEEN_PROMO_PACK_SUGGESTIONS;
+    const bool due =
+        mandatory || now - lastSuggestionTime_ >= MIN_TIME_INTERVAL_BETWEEN_PROMO_PACK_SUGGESTIONS;
     if (pack && !pack->owned && due) {
         GameBase::states().pushState(GAME_STATE_SPECIAL_PROMOTION);
         lastSuggestionTime_ = now;

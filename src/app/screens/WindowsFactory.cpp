@@ -1,6 +1,8 @@
 #include "app/screens/WindowsFactory.h"
 
 #include "app/screens/ConfirmationWindow.h"
+#include "app/screens/MobileExclusiveUpsellWindow.h"
+#include "app/screens/MoreGamesWindow.h"
 #include "app/screens/SpecialPromotionPopUp.h"
 #include "app/screens/TutorialPopUp.h"
 #include "app/screens/selection/CharacterLineupWindow.h"
@@ -36,6 +38,8 @@ constexpr Recipe RECIPES[] = {
     {"TUTORIAL_POPUP_STAMINA", makeTutorial<280>},
     {"TUTORIAL_POPUP_BOSS", makeTutorial<0>},
     {"SPECIAL_PROMOTION_POP_UP", make<SpecialPromotionPopUp>},
+    {"MORE_GAMES", make<MoreGamesWindow>},
+    {"MOBILE_EXCLUSIVE_UPSELL_DIALOG", make<MobileExclusiveUpsellWindow, 1>},
 };
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "extensions/AdColony.h"
 #include "extensions/Scoreloop.h"
 #include "framework/BuildConfig.h"
+#include "framework/GameBase.h"
+#include "framework/construct/ads/Ads.h"
+#include "framework/construct/billing/Billing.h"
 #include "framework/core/Forgeline.h"
 #include "framework/core/TextManager.h"
 #include "platform/data/Record.h"
@@ -114,6 +117,9 @@ void Extensions::startOfferWall() {
 }
 
 void Extensions::finalizeExtensions() {
+    if (GameBase::hasBilling()) {
+        GameBase::billing().finalize();
+    }
     if (started_.social) {
         services_.social().dispose();
     }
@@ -147,6 +153,9 @@ void Extensions::onAppActivated() {
     }
     if (started_.rewardVideo) {
         adColony_->resume();
+    }
+    if (started_.offerWall && GameBase::hasAds()) {
+        GameBase::ads().checkTapjoyPoints();
     }
 }
 

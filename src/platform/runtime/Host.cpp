@@ -17,6 +17,10 @@ std::string_view Device::manufacturer() const {
     return mentions("iOS") || mentions("iPhone") || mentions("iPad") || mentions("iPod") ? "iOS" : "";
 }
 
+bool isWebAddress(std::string_view url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
 Host::Host(Device device, std::uint64_t seed)
     : device_(std::move(device)), random_(std::make_unique<Random>(seed)),
       stage_(std::make_shared<Stage>(device_.screen)), overlay_(std::make_shared<Stage>(device_.screen)),
@@ -25,7 +29,7 @@ Host::Host(Device device, std::uint64_t seed)
 Host::~Host() = default;
 
 void Host::openUrl(const std::string& url) {
-    if (url.starts_with("http://") || url.starts_with("https://")) {
+    if (isWebAddress(url)) {
         launchBrowser(url);
     }
 }

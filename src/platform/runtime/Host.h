@@ -42,6 +42,9 @@ struct Device {
     std::string_view manufacturer() const;
 };
 
+/// Whether it is an http or https address, the only kinds that may be handed to a browser.
+bool isWebAddress(std::string_view url);
+
 enum class LogLevel { TRACE, ERROR };
 
 /// Everything outside the game: the device, time, chance, pictures, sound and files.

@@ -2,6 +2,7 @@
 
 #include "app/screens/tabbed/TabbedWindow.h"
 #include "app/settings/SettingsManager.h"
+#include "app/social/SocialManager.h"
 #include "app/stats/GameStatsManager.h"
 #include "app/store/StoreManager.h"
 #include "framework/core/TextManager.h"
@@ -22,6 +23,9 @@ ContentHandlers handlersNamed(std::string_view name) {
     }
     if (name == "ACHIEVEMENTS" || name == "STATS") {
         return {.lists = &GameStatsManager::instance(), .custom = &GameStatsManager::instance()};
+    }
+    if (name == "SOCIAL") {
+        return {.lists = &SocialManager::instance()};
     }
     if (name == "SETTINGS") {
         return {.custom = &SettingsManager::instance()};
