@@ -11,6 +11,9 @@
 // The controls, images and lettering that screens are put together from.
 namespace app {
 
+/// The gold of headings and of words that must stand out.
+inline constexpr platform::Color ACCENT_COLOR = 0xffc933;
+
 inline const platform::Texture& uiTexture(std::string_view name) {
     return framework::texture(ATLAS_1, name);
 }

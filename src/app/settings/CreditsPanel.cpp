@@ -13,7 +13,6 @@ constexpr double GAP_ABOVE_HEADING = 60;
 constexpr double GAP_BELOW_HEADING = 30;
 constexpr double GAP_BELOW_NAME = 10;
 constexpr double END_MARGIN = 100;
-constexpr platform::Color HEADING_COLOR = 0xffc933;
 
 /// These two draw at `top`, and give the height of what they drew.
 double addLine(platform::Container& column, double top, std::string_view text, platform::Color color) {
@@ -53,7 +52,7 @@ std::shared_ptr<platform::Container> makeCreditsPanel(const std::vector<CreditsE
         switch (entry.type) {
         case CREDITS_ENTRY_TYPE_CATEGORY:
             cursor += GAP_ABOVE_HEADING;
-            cursor += addLine(column, cursor, entry.text, HEADING_COLOR) + GAP_BELOW_HEADING;
+            cursor += addLine(column, cursor, entry.text, ACCENT_COLOR) + GAP_BELOW_HEADING;
             break;
         case CREDITS_ENTRY_TYPE_NAME:
             cursor += addLine(column, cursor, entry.text, platform::WHITE) + GAP_BELOW_NAME;

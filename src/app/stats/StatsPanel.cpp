@@ -1,7 +1,7 @@
 #include "app/stats/StatsPanel.h"
 
-#include "app/Constants.h"
 #include "app/display/Layout.h"
+#include "app/display/Widgets.h"
 #include "app/screens/ScrollPanels.h"
 #include "framework/core/ExtTextField.h"
 
@@ -23,7 +23,6 @@ constexpr double ROW_HEIGHT = 60;
 constexpr double MAX_LABEL_WIDTH = 500;
 constexpr double GUTTER = 30;
 constexpr double VALUE_WIDTH = 160;
-constexpr platform::Color HEADING_COLOR = 0xFFC93C;
 
 /// The horizontal place of a column of text.
 struct Column {
@@ -39,7 +38,7 @@ std::shared_ptr<platform::TextField> makeText(std::string_view text, Kind kind, 
     auto field = std::make_shared<framework::ExtTextField>(
         column.width, plain ? ROW_HEIGHT : HEADING_HEIGHT, text, FONT_1_LARGE,
         kind == Kind::HEADING ? FONT_1_LARGE_HEIGHT : FONT_1_MEDIUM_HEIGHT,
-        plain ? platform::WHITE : HEADING_COLOR);
+        plain ? platform::WHITE : ACCENT_COLOR);
     field->setHAlign(column.align);
     field->setWordWrap(false);
     field->setTouchable(false);

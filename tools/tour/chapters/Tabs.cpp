@@ -8,6 +8,7 @@ namespace tools::tour {
 namespace {
 
 constexpr int TAB_COUNT = 5;
+constexpr int FIRST_UPGRADE_ID = 10;
 
 struct Screen {
     std::string_view name;
@@ -44,6 +45,9 @@ void showTabs(Scene& scene) {
     scene.boot();
     const bool everyPage = scene.host().stage().size().width == app::BASE_RESOLUTION_WIDTH;
     for (const Screen& screen : SCREENS) {
+        if (!scene.find(screen.button)) {
+            continue;
+        }
         scene.tapInto(screen.button, screen.state);
         for (int tab = 1; tab < TAB_COUNT; ++tab) {
             if (scene.get<platform::Button>("tab" + std::to_string(tab)).isEnabled()) {
@@ -60,7 +64,12 @@ void showTabs(Scene& scene) {
 void tourTabs(Tour& tour) {
     player::Setup setup;
     setup.save = {{"billing", {{"standardCurrencyCredits", 12500}}}};
+    setup.save["store"]["products"].push_back({{"id", FIRST_UPGRADE_ID}, {"owned", true}});
     tour.playEverywhere(setup, showTabs);
+
+    player::Setup browser = setup;
+    browser.build = player::Build::BROWSER;
+    tour.play(browser, showTabs, "-browser");
 
     setup.device.screen = {720, 1560};
     tour.play(setup, showTabs, "-tall");

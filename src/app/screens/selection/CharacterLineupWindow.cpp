@@ -58,6 +58,7 @@ void CharacterLineupWindow::init(platform::Record /*data*/) {
                                  framework::getText(queueId_ == QUEUE_CENTER ? "characterSelection.t0302"
                                                                              : "characterSelection.t0301"),
                                  mediumFormat());
+    title->setColor(ACCENT_COLOR);
     title->setWordWrap(false);
     title_ = title;
 

@@ -7,8 +7,9 @@ namespace app {
 namespace {
 
 constexpr double SKIN_TOP = 65;
-constexpr double LOCK_LINE_TOP = 215;
-constexpr double LOCK_LINE_HEIGHT = 85;
+constexpr double LOCK_LINE_TOP = 180;
+/// It wraps within the frame.
+constexpr platform::Size LOCK_LINE_BOX{176, 120};
 constexpr double LOCK_ICON_TOP = 305;
 constexpr double COMPLETED_MARK_TOP = 345;
 constexpr double PRICE_TOP = 380;
@@ -21,9 +22,11 @@ LevelListItemRenderer::LevelListItemRenderer(const std::vector<LevelCardModel>& 
     : Card({.skinTop = SKIN_TOP, .priceTop = PRICE_TOP, .disabledSkinAlpha = 0.7, .disabledTitleAlpha = 1}),
       models_(models), picture_(pictureLayer().add<platform::Image>()),
       lockIcon_(makeImage("item_lock_1_icon")),
-      lockLine_(std::make_shared<platform::TextField>(WIDTH, LOCK_LINE_HEIGHT, "", smallFormat())),
+      lockLine_(std::make_shared<platform::TextField>(LOCK_LINE_BOX.width, LOCK_LINE_BOX.height, "",
+                                                      smallFormat())),
       completedMark_(makeImage("level_complete_icon")) {
     picture_->setPosition(skinCenter());
+    lockLine_->setVAlign(platform::VAlign::BOTTOM);
     lockIcon_->setName("lockIcon");
     completedMark_->setName("completedMark");
     addPart(lockLine_, LOCK_LINE_TOP);

@@ -33,13 +33,12 @@ constexpr double COST_TOP = 53;
 constexpr double COST_GAP = 10;
 constexpr double DESCRIPTION_TOP = 55;
 constexpr double DESCRIPTION_TOP_BELOW_COST = 95;
-constexpr double DESCRIPTION_BOTTOM = 165;
+constexpr double DESCRIPTION_BOTTOM = 160;
 constexpr platform::Size SPECIAL_TEXT_BOX{84, 40};
 
 constexpr double TITLE_FONT_SIZE = FONT_1_MEDIUM_HEIGHT * 0.95;
 constexpr double FIGURE_FONT_SIZE = FONT_1_MEDIUM_HEIGHT * 0.85;
 constexpr platform::Color PRICE_COLOR = 0xeeeeee;
-constexpr platform::Color REQUIREMENT_COLOR = 0xffc933;
 constexpr platform::Color BLOCKED_TINT = 0xb4b4b4;
 
 platform::SlicedTexture rowSkin(std::string_view name) {
@@ -165,9 +164,8 @@ void CustomListItemRenderer::showCost(bool forSale, bool blocked) {
     const PriceTag price = forSale ? PriceTag::of(*data().product) : PriceTag{};
     cost_->setVisible(!price.text.empty());
     cost_->setIcon(price.inCoins ? coin_ : nullptr);
-    cost_->setLabelFormat(blocked
-                              ? framework::textFormat(FONT_1_MEDIUM, FONT_1_MEDIUM_HEIGHT, REQUIREMENT_COLOR)
-                              : framework::textFormat(FONT_1_MEDIUM, FIGURE_FONT_SIZE, PRICE_COLOR));
+    cost_->setLabelFormat(blocked ? framework::textFormat(FONT_1_MEDIUM, FONT_1_MEDIUM_HEIGHT, ACCENT_COLOR)
+                                  : framework::textFormat(FONT_1_MEDIUM, FIGURE_FONT_SIZE, PRICE_COLOR));
     cost_->setLabel(blocked ? price.text + data().requirementsText : price.text);
 }
 

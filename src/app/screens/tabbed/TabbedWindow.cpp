@@ -18,6 +18,8 @@ constexpr double TAB_BAR_HEIGHT = 128;
 constexpr double PANEL_TOP = TAB_BAR_TOP + TAB_BAR_HEIGHT;
 constexpr platform::Color TOP_BAND_COLOR = 0x6C0023;
 constexpr platform::Color BOTTOM_BAND_COLOR = 0x592D0A;
+/// Subdues the picture, since some panels write straight onto it.
+constexpr platform::Color BACKDROP_TINT = 0x70667e;
 
 platform::DisplayObjectPtr makePanel(const TabData& tab) {
     if (tab.listHandler) {
@@ -32,8 +34,10 @@ platform::DisplayObjectPtr makePanel(const TabData& tab) {
 void TabbedWindow::init(platform::Record /*data*/) {
     topBand_ = add<platform::Quad>(0, 0, TOP_BAND_COLOR);
     bottomBand_ = add<platform::Quad>(0, 0, BOTTOM_BAND_COLOR);
-    backdrop_ = add<platform::Image>(framework::texture(ATLAS_3, "screen_background_2"));
-    backdrop_->alignPivot();
+    const auto picture = add<platform::Image>(framework::texture(ATLAS_3, "screen_background_2"));
+    picture->setColor(BACKDROP_TINT);
+    picture->alignPivot();
+    backdrop_ = picture;
     for (const auto& layer : children()) {
         layer->setBlendMode(platform::BlendMode::NONE);
     }
