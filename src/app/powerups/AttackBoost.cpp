@@ -13,11 +13,11 @@ constexpr double SWELL_SHARE = 0.3;
 
 constexpr platform::Point COLUMN_CENTER{300, -100};
 constexpr platform::Size COLUMN_SIZE{50, 400};
-constexpr std::size_t SPARKLES_OF_EACH = 2;
+constexpr std::size_t COLUMN_SPARKLES_OF_EACH = 2;
 
 GlitterEffect makeColumn(int side) {
     return {{"steroids_effect_0", "steroids_effect_1", "steroids_effect_2"},
-            SPARKLES_OF_EACH,
+            COLUMN_SPARKLES_OF_EACH,
             {side * COLUMN_CENTER.x, COLUMN_CENTER.y},
             COLUMN_SIZE};
 }

@@ -12,12 +12,13 @@ namespace {
 constexpr double START_SHAKE = 0.5;
 constexpr platform::Point FIELD_CENTER{0, -100};
 constexpr platform::Size FIELD_SIZE{600, 500};
-constexpr std::size_t SPARKLES_OF_EACH = 6;
+constexpr std::size_t FIELD_SPARKLES_OF_EACH = 6;
 
 } // namespace
 
 HasteBoost::HasteBoost()
-    : sparkles_({"adrenaline_effect_0", "adrenaline_effect_1"}, SPARKLES_OF_EACH, FIELD_CENTER, FIELD_SIZE) {}
+    : sparkles_({"adrenaline_effect_0", "adrenaline_effect_1"}, FIELD_SPARKLES_OF_EACH, FIELD_CENTER,
+                FIELD_SIZE) {}
 
 void HasteBoost::startEffect() {
     for (const int lane : LANES_RIGHT_TO_LEFT) {

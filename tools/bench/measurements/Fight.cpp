@@ -6,6 +6,7 @@
 #include "app/hud/FeedbackSystem.h"
 #include "app/level/LevelManager.h"
 #include "app/powerups/PowerUpManager.h"
+#include "app/stats/GameStatsManager.h"
 #include "bench/Meters.h"
 #include "bench/SdlComparison.h"
 #include "player/Bot.h"
@@ -70,6 +71,7 @@ Figures measureWork() {
     platform::Subscriptions occasions;
     occasions.add(LevelManager::instance(), EVENT_WAVE_STARTED, allow);
     occasions.add(FeedbackSystem::instance(), EVENT_MESSAGE_SHOWN, allow);
+    occasions.add(GameStatsManager::instance(), framework::EVENT_SAVE_CHANGED, allow);
 
     std::vector<double> times(FRAMES);
     int allocatingFrames = 0;
