@@ -1,0 +1,143 @@
+#include "app/extensions/ExtensionsManager.h"
+#include "app/services/ServicesTest.h"
+
+namespace app {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using HubTest = ServicesTest;
+
+TEST_F(HubTest, EachBuildStartsItsOwnServicesOnceAndInOrder) {
+    const auto android = [](const std::string& store) {
+        return std::vector<std::string>{"[analytics] Android key set",
+                                        "[analytics] session started",
+                                        "[interstitials] started",
+                                        "[full-screen-ads] started",
+                                        "[social] initFacebook",
+                                        "[leaderboard] initialize",
+                                        "[reward-video] initialize version:1.0,store:" + store,
+                                        "[offer-wall] connected",
+                                        "[analytics] session started",
+                                        "[reward-video] resume"};
+    };
+    const std::pair<Build, std::vector<std::string>> builds[] = {
+        {Build::GOOGLE_PLAY, android("google")},
+        {Build::AMAZON, android("amazon")},
+        {Build::IOS,
+         {"[analytics] iOS key set", "[analytics] session started", "[interstitials] started",
+          "[full-screen-ads] started", "[social] initFacebook", "[game-center] initialize",
+          "[reward-video] initialize 1.0", "[analytics] session started", "[reward-video] resume"}},
+        {Build::BROWSER, {"[analytics] session started", "[analytics] session started"}},
+    };
+    for (const auto& [build, calls] : builds) {
+        setup.build = build;
+        launch();
+        ExtensionsManager::instance().initializeExtensions();
+        EXPECT_EQ(serviceCalls(), calls);
+    }
+}
+
+TEST_F(HubTest, AnalyticsParametersArriveAsText) {
+    launch();
+    ExtensionsManager::instance().flurryLogEvent("TEST", {{"level", 3}, {"name", "Añil"}, {"time", 30.0}});
+    const auto event = nlohmann::json::parse(player->host().stores().texts.at("analytics.jsonl"));
+    EXPECT_EQ(event["parameters"], (nlohmann::json{{"level", "3"}, {"name", "Añil"}, {"time", "30"}}));
+}
+
+TEST_F(HubTest, BackAtTheMainMenuAsksAndQuitsWithTheProgressSaved) {
+    boot();
+    BillingManager::instance().addCredits(STANDARD_GAME_CURRENCY, 77);
+    player->host().pressKey(platform::KEY_BACK);
+    player->pressBack();
+    answer(NO);
+    EXPECT_EQ(sheetText(), "") << "two quick presses ask once";
+
+    player->pressBack();
+    EXPECT_NE(sheetText(), "");
+    player->pressBack();
+    EXPECT_EQ(sheetText(), "");
+    EXPECT_FALSE(player->host().exitStatus());
+
+    serviceCalls();
+    player->pressBack();
+    answer(YES);
+    EXPECT_EQ(player->host().exitStatus(), 0);
+    EXPECT_EQ(player->storedSave()["billing"]["standardCurrencyCredits"], 77);
+    EXPECT_THAT(serviceCalls(),
+                ElementsAre("[analytics] session stopped", "[reward-video] pause", "[test-store] stopService",
+                            "[social] dispose", "[leaderboard] finalize", "[reward-video] finalize"));
+}
+
+TEST_F(HubTest, OnlyAndroidWithAlertsAsksToQuit) {
+    boot();
+    standIns().alert().setConduct(Conduct::UNSUPPORTED);
+    player->pressBack();
+    EXPECT_EQ(sheetText(), "");
+
+    setup.build = Build::IOS;
+    boot().pressBack();
+    EXPECT_EQ(sheetText(), "");
+}
+
+class RatingTest : public ServicesTest {
+protected:
+    static constexpr int RATE_NOW = 0;
+    static constexpr int LATER = 1;
+    static constexpr int NEVER = 2;
+    static constexpr int NOT_ASKED = 0;
+    static constexpr double DAY_SECONDS = 24 * 60 * 60;
+
+    int activationsUntilAsked() {
+        for (int activations = 1; activations <= 10; ++activations) {
+            player->interrupt();
+            if (!sheetText().empty()) {
+                return activations;
+            }
+        }
+        return NOT_ASKED;
+    }
+};
+
+TEST_F(RatingTest, TheFourthLaunchAsksAndARatingOrARefusalIsFinal) {
+    for (const Build build : {Build::GOOGLE_PLAY, Build::AMAZON}) {
+        for (const int button : {RATE_NOW, NEVER}) {
+            setup.build = build;
+            boot();
+            EXPECT_EQ(activationsUntilAsked(), 4);
+            player->interrupt();
+            answer(button);
+            EXPECT_EQ(sheetText(), "") << "an activation under the prompt does not ask again";
+            EXPECT_EQ(journal().openedUrls.size(), button == RATE_NOW ? 1U : 0U);
+
+            player->restart();
+            EXPECT_EQ(player->storedSave()["rate"]["rateNever"], build == Build::AMAZON);
+            EXPECT_EQ(activationsUntilAsked(), NOT_ASKED);
+        }
+    }
+}
+
+TEST_F(RatingTest, LaterWaitsADayOrOnAmazonCountsAfresh) {
+    setup.save["rate"]["rateNever"] = true; // Only Amazon's alert heeds it.
+    boot();
+    activationsUntilAsked();
+    answer(LATER);
+    EXPECT_EQ(activationsUntilAsked(), NOT_ASKED);
+    player->host().step(DAY_SECONDS);
+    EXPECT_EQ(activationsUntilAsked(), 1);
+
+    setup = {.build = Build::AMAZON};
+    boot();
+    activationsUntilAsked();
+    answer(LATER);
+    EXPECT_EQ(activationsUntilAsked(), 4);
+
+    setup.build = Build::BROWSER;
+    boot();
+    EXPECT_EQ(activationsUntilAsked(), NOT_ASKED);
+    EXPECT_THAT(journal().errors, IsEmpty());
+}
+
+} // namespace
+} // namespace app
