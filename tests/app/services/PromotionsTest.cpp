@@ -16,14 +16,15 @@ protected:
     bool offeredOver(std::string_view state) {
         GameBase::states().setState(GAME_STATE_MAIN_MENU);
         player->waitForState(GAME_STATE_MAIN_MENU);
-        GameBase::states().pushState(state, {{"reason", LEVEL_END_PARTY_DOWN}});
+        GameBase::states().pushState(state, {{"reason", LEVEL_END_REASON_DIED}});
         player->run(1);
         return player->state() == GAME_STATE_SPECIAL_PROMOTION;
     }
 
     std::vector<std::string> promotionEvents() {
         std::vector<std::string> events = player->analytics();
-        std::erase_if(events, [](const std::string& event) { return event.find("PROMO") == std::string::npos; });
+        std::erase_if(events,
+                      [](const std::string& event) { return event.find("PROMO") == std::string::npos; });
         return events;
     }
 };
@@ -46,7 +47,8 @@ TEST_F(PromotionsTest, TheSecondShowingOfAKindOffersAndAfterThatOnlyTimeDoes) {
 
 TEST_F(PromotionsTest, AcceptingBuysThePackLogsWhereAndEndsTheOffers) {
     const std::pair<std::string_view, std::vector<std::string_view>> places[] = {
-        {GAME_STATE_SHOP, {FLURRY_EVENT_PROMO_PACK_SHOWN_SHOP, FLURRY_EVENT_PROMO_PACK_PURCHASE_SELECTED_SHOP}},
+        {GAME_STATE_SHOP,
+         {FLURRY_EVENT_PROMO_PACK_SHOWN_SHOP, FLURRY_EVENT_PROMO_PACK_PURCHASE_SELECTED_SHOP}},
         {GAME_STATE_LEVEL_END,
          {FLURRY_EVENT_PROMO_PACK_SHOWN_LEVEL_END, FLURRY_EVENT_PROMO_PACK_PURCHASE_SELECTED_LEVEL_END}},
         {GAME_STATE_MORE, {}},

@@ -88,9 +88,10 @@ TEST_F(SocialTest, APageThatIsLikedAlreadyPaysWithoutOpening) {
 }
 
 TEST_F(SocialTest, ATweetUsesTheSystemsComposerOnlyOnAnIosThatHasOne) {
-    const std::tuple<Build, bool, const char*> cases[] = {{Build::GOOGLE_PLAY, true, "[social] showTweetSheet"},
-                                                          {Build::IOS, true, "[social] showSystemComposer"},
-                                                          {Build::IOS, false, "[social] showTweetSheet"}};
+    const std::tuple<Build, bool, const char*> cases[] = {
+        {Build::GOOGLE_PLAY, true, "[social] showTweetSheet"},
+        {Build::IOS, true, "[social] showSystemComposer"},
+        {Build::IOS, false, "[social] showTweetSheet"}};
     for (const auto& [build, systemTwitter, call] : cases) {
         setup.build = build;
         openSocialTab();
@@ -136,22 +137,24 @@ TEST_F(SocialTest, TheResultsScreenSharesTheRunInEveryMobileBuildForNothing) {
         setup.build = build;
         boot();
         GameStatsManager::instance().setRunDistance(10000);
-        framework::GameBase::states().pushState(GAME_STATE_LEVEL_END, {{"reason", LEVEL_END_PARTY_DOWN}});
+        framework::GameBase::states().pushState(GAME_STATE_LEVEL_END, {{"reason", LEVEL_END_REASON_DIED}});
 
         player->tap("facebookButton");
         answer(YES);
         EXPECT_THAT(sheetText(), HasSubstr("Floors: 14. Coins: 0. Time in the elevator: 00:00."));
         answer(YES);
         player->tap("twitterButton");
-        EXPECT_THAT(sheetText(), testing::AllOf(HasSubstr("Floors: 14."), HasSubstr(framework::build().storeAppUrl)));
+        EXPECT_THAT(sheetText(),
+                    testing::AllOf(HasSubstr("Floors: 14."), HasSubstr(framework::build().storeAppUrl)));
         answer(YES);
         player->tap("leaderboardButton");
         answer(YES);
 
         EXPECT_EQ(coins(), 0);
-        EXPECT_THAT(player->analytics(), testing::IsSupersetOf({FLURRY_EVENT_FACEBOOK_PLAY_RUN_RESULT_ANNOUNCE,
-                                                                FLURRY_EVENT_TWITTER_PLAY_RUN_RESULT_ANNOUNCE,
-                                                                FLURRY_EVENT_LEADERBOARDS_OPENED}));
+        EXPECT_THAT(player->analytics(),
+                    testing::IsSupersetOf({FLURRY_EVENT_FACEBOOK_PLAY_RUN_RESULT_ANNOUNCE,
+                                           FLURRY_EVENT_TWITTER_PLAY_RUN_RESULT_ANNOUNCE,
+                                           FLURRY_EVENT_LEADERBOARDS_OPENED}));
     }
 }
 

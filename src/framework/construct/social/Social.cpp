@@ -64,7 +64,7 @@ void Social::erase() {
     for (Product& product : products_) {
         product.owned = false;
     }
-    listData_.check();
+    listData_.update();
 }
 
 const Product* Social::prepareFlow(int id) {
@@ -85,7 +85,8 @@ platform::OutcomeHandler Social::continuation() {
 }
 
 void Social::like() {
-    pendingActions_.start({[this] { doFBAuthentication(); }, [this] { doFBCheckLiked(); }, [this] { HACK_DoFBLike(); }});
+    pendingActions_.start(
+        {[this] { doFBAuthentication(); }, [this] { doFBCheckLiked(); }, [this] { HACK_DoFBLike(); }});
 }
 
 void Social::post(const platform::FeedPost& post, bool rewarded) {
