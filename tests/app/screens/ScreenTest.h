@@ -13,7 +13,11 @@ class ScreenTest : public GameTest {
 protected:
     static constexpr int RICH = 50000;
 
-    ScreenTest() { setup.save["billing"]["standardCurrencyCredits"] = RICH; }
+    /// Owning the promotion pack keeps its offer from popping up over the shop.
+    ScreenTest() {
+        setup.save["billing"]["standardCurrencyCredits"] = RICH;
+        giveProducts({PROMO_PRODUCT_ID});
+    }
 
     void giveProducts(std::initializer_list<int> ids) {
         for (const int id : ids) {

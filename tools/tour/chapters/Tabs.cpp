@@ -48,7 +48,11 @@ void showTabs(Scene& scene) {
         if (!scene.find(screen.button)) {
             continue;
         }
-        scene.tapInto(screen.button, screen.state);
+        scene.tap(screen.button);
+        if (scene.state() == app::GAME_STATE_SPECIAL_PROMOTION) {
+            scene.tap("button1");
+        }
+        scene.waitForState(screen.state);
         for (int tab = 1; tab < TAB_COUNT; ++tab) {
             if (scene.get<platform::Button>("tab" + std::to_string(tab)).isEnabled()) {
                 selectTab(scene, tab);

@@ -20,8 +20,8 @@ namespace {
 
 constexpr platform::Size PANEL{600, 645};
 constexpr platform::Point FLOOR_INSET{10, 265};
-constexpr platform::Size TITLE_BOX{500, 46};
-constexpr double TITLE_TOP = 30;
+constexpr platform::Size QUESTION_BOX{500, 46};
+constexpr double QUESTION_TOP = 30;
 constexpr platform::Point STRIP_INSET{30, 80};
 constexpr CardStripBase::Spacing STRIP{
     .cardHeight = CharacterListItemRenderer::HEIGHT, .gap = 10, .endMargin = 140};
@@ -54,7 +54,7 @@ void CharacterLineupWindow::init(platform::Record /*data*/) {
     floor_->setWidth(PANEL.width - 2 * FLOOR_INSET.x);
 
     const auto title =
-        add<platform::TextField>(TITLE_BOX.width, TITLE_BOX.height,
+        add<platform::TextField>(QUESTION_BOX.width, QUESTION_BOX.height,
                                  framework::getText(queueId_ == QUEUE_CENTER ? "characterSelection.t0302"
                                                                              : "characterSelection.t0301"),
                                  mediumFormat());
@@ -91,7 +91,7 @@ void CharacterLineupWindow::adjustContent() {
     strip_->setSize(screen.width / scale - 2 * STRIP_INSET.x, STRIP.cardHeight);
     placeCentered(*panel_, scale, top);
     placeCentered(*floor_, scale, top + FLOOR_INSET.y * scale);
-    placeCentered(*title_, scale, top + TITLE_TOP * scale);
+    placeCentered(*title_, scale, top + QUESTION_TOP * scale);
     placeCentered(*strip_, scale, top + STRIP_INSET.y * scale);
     for (int index = 0; index < buttonCount_; ++index) {
         buttons_[index]->setScale(scale);

@@ -11,20 +11,23 @@ namespace app {
 
 namespace {
 
-constexpr double SKIN_TOP = 52;
+constexpr double HERO_SKIN_TOP = 52;
 constexpr platform::Point FEET{150, 230};
-constexpr double PLAQUE_TOP = 252;
-constexpr double PRICE_TOP = 330;
+constexpr double HERO_PLAQUE_TOP = 252;
+constexpr double HERO_PRICE_TOP = 330;
 /// Just enough for a sprite to take the first pose of its animation.
 constexpr double POSING_SECONDS = 0.001;
 
 } // namespace
 
 CharacterListItemRenderer::CharacterListItemRenderer(const std::vector<HeroCardModel>& models)
-    : Card({.skinTop = SKIN_TOP, .priceTop = PRICE_TOP, .disabledSkinAlpha = 0.1, .disabledTitleAlpha = 0.2}),
+    : Card({.skinTop = HERO_SKIN_TOP,
+            .priceTop = HERO_PRICE_TOP,
+            .disabledSkinAlpha = 0.1,
+            .disabledTitleAlpha = 0.2}),
       models_(models), pools_(GameplayManager::instance().characterPools()),
       plaque_(std::make_shared<StatsPlaque>()) {
-    addPart(plaque_, PLAQUE_TOP);
+    addPart(plaque_, HERO_PLAQUE_TOP);
 }
 
 void CharacterListItemRenderer::showItem() {

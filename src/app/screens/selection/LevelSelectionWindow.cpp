@@ -22,9 +22,9 @@ using framework::TransitionData;
 
 namespace {
 
-constexpr CardStripBase::Spacing STRIP{
+constexpr CardStripBase::Spacing LEVEL_STRIP{
     .cardHeight = LevelListItemRenderer::HEIGHT, .gap = 60, .endMargin = 170};
-constexpr double STRIP_HEIGHT = STRIP.cardHeight + 65;
+constexpr double STRIP_HEIGHT = LEVEL_STRIP.cardHeight + 65;
 constexpr double CHARACTERS_BUTTON_LIFT = 205;
 
 int levelIdOf(const framework::Product& product) {
@@ -69,7 +69,7 @@ void LevelSelectionWindow::buildStrip() {
         cards.push_back(makeCard(thumbnail));
         cards.back().handler = [this](const framework::Product& product) { onActionTriggered(product); };
     }
-    strip_ = add<CardStrip<LevelListItemRenderer>>(STRIP, std::move(cards));
+    strip_ = add<CardStrip<LevelListItemRenderer>>(LEVEL_STRIP, std::move(cards));
     strip_->setClipContent(false);
     if (framework::build().isBrowser()) {
         styleScroller(*strip_, platform::Axis::HORIZONTAL);
