@@ -27,7 +27,8 @@ protected:
     }
 
     nlohmann::json lastAnalyticsRecord() const {
-        std::istringstream lines(player->host().stores().texts.at(std::string(platform::LocalAnalytics::FILE_NAME)));
+        std::istringstream lines(
+            player->host().stores().texts.at(std::string(platform::LocalAnalytics::FILE_NAME)));
         std::string last;
         for (std::string line; std::getline(lines, line);) {
             last = line;
@@ -63,7 +64,7 @@ TEST_F(LevelEnding, AnEndInTheFrameOfAnotherStateChangeStillShowsTheResultsAndPa
     const int worth = static_cast<int>(2 * enemy.standardCurrency());
     playUntilAHeroFalls();
 
-    player->host().pressKey(platform::KEY_BACK);
+    Game::states().pushState(GAME_STATE_TUTORIAL_BOSS);
     ASSERT_TRUE(Game::states().transitioning());
     gameplay().onRezkitUseDismissed();
     gameplay().onRezkitUseDismissed();
@@ -91,7 +92,8 @@ TEST_F(LevelEnding, TravelWhileThePartyIsDownCountsOnlyOnceItIsRevived) {
     bot->play(4);
     EXPECT_EQ(stats().runDistance(), atTheFall);
     player->tap("rezkitUseButton");
-    bot->playUntil("the next report", [&] { return stats().runDistance() > atTheFall; }, 5);
+    bot->playUntil(
+        "the next report", [&] { return stats().runDistance() > atTheFall; }, 5);
     EXPECT_GT(stats().runDistance(), atTheFall + 4 * 200);
 }
 

@@ -163,17 +163,17 @@ TEST_F(RunFlow, TheSameSeedAndInputGiveTheSameRun) {
 TEST_F(RunFlow, EveryPoolIsFullAgainWheneverARunIsLeft) {
     for (const double seconds : {0.1, 6.0, 9.5, 14.0, 21.0}) {
         startRun(1);
-        const int actors = gameplay().characterPools().idleCount() + QUEUE_COUNT;
+        const int actors = gameplay().characterPools().getTotalCharacterInstances() + QUEUE_COUNT;
         bot->play(seconds);
         quitToMainMenu();
-        EXPECT_EQ(gameplay().characterPools().idleCount(), actors);
+        EXPECT_EQ(gameplay().characterPools().getTotalCharacterInstances(), actors);
         EXPECT_EQ(gameplay().characterPools().loanCount(), 0);
     }
 }
 
 TEST_F(RunFlow, AWaveStillEndsWhenItsEnemiesHaveNoActors) {
     startRun(0, WATCHING);
-    gameplay().characterPools().disposeExcept({0, 1, 2});
+    gameplay().characterPools().disposeCharacterPoolsExcept({0, 1, 2});
     EXPECT_TRUE(bot->playToEnd());
 }
 

@@ -115,10 +115,11 @@ void InGameLoading::gatherCharacters() {
 
 void InGameLoading::fitIntoBudget() {
     CharacterPools& pools = GameplayManager::instance().characterPools();
-    if (pools.idleCount() + pools.missingCount(charactersToLoad_) > MAXIMUM_ALLOWED_CHARACTER_INSTANCES) {
-        pools.disposeExcept(charactersToLoad_);
+    if (pools.getTotalCharacterInstances() + pools.getAdditionalCharacterInstances(charactersToLoad_) >
+        MAXIMUM_ALLOWED_CHARACTER_INSTANCES) {
+        pools.disposeCharacterPoolsExcept(charactersToLoad_);
     }
-    std::erase_if(charactersToLoad_, [&](int characterId) { return pools.has(characterId); });
+    pools.filterCharactersToLoad(charactersToLoad_);
 }
 
 void InGameLoading::update() {
@@ -134,7 +135,7 @@ void InGameLoading::loadNext() {
 }
 
 void InGameLoading::onCharacterLoaded(int characterId) {
-    GameplayManager::instance().characterPools().create(characterId);
+    GameplayManager::instance().characterPools().createCharacterPool(characterId);
     const auto done = static_cast<double>(loadingSteps_ - charactersToLoad_.size());
     showProgress(LOADING_SHARE * done / static_cast<double>(loadingSteps_));
     loadDue_ = !charactersToLoad_.empty();

@@ -12,7 +12,7 @@ CharacterPools::CharacterPools(const CharacterTable& definitions, std::function<
 
 CharacterPools::~CharacterPools() = default;
 
-void CharacterPools::create(int characterId) {
+void CharacterPools::createCharacterPool(int characterId) {
     if (has(characterId)) {
         return;
     }
@@ -23,7 +23,7 @@ void CharacterPools::create(int characterId) {
     }
 }
 
-void CharacterPools::dispose(int characterId) {
+void CharacterPools::disposeCharacterPool(int characterId) {
     if (const auto pool = idle_.extract(characterId)) {
         for (Character* actor : pool.mapped()) {
             destroy(*actor);
@@ -31,11 +31,11 @@ void CharacterPools::dispose(int characterId) {
     }
 }
 
-void CharacterPools::disposeExcept(const std::vector<int>& keep) {
+void CharacterPools::disposeCharacterPoolsExcept(const std::vector<int>& keep) {
     for (int id = static_cast<int>(definitions_.size()) - 1; id >= 0; --id) {
         if (has(id) && !platform::contains(keep, id)) {
             framework::trace("Disposing character pool: ", id);
-            dispose(id);
+            disposeCharacterPool(id);
         }
     }
 }
@@ -61,7 +61,7 @@ void CharacterPools::giveBack(Character& character) {
     }
 }
 
-int CharacterPools::idleCount() const {
+int CharacterPools::getTotalCharacterInstances() const {
     std::size_t count = 0;
     for (const auto& [id, pool] : idle_) {
         count += pool.size();
@@ -69,12 +69,16 @@ int CharacterPools::idleCount() const {
     return static_cast<int>(count);
 }
 
-int CharacterPools::missingCount(const std::vector<int>& characterIds) const {
+int CharacterPools::getAdditionalCharacterInstances(const std::vector<int>& characterIds) const {
     int count = 0;
     for (const int id : characterIds) {
         count += has(id) ? 0 : poolSize(id);
     }
     return count;
+}
+
+void CharacterPools::filterCharactersToLoad(std::vector<int>& characterIds) const {
+    std::erase_if(characterIds, [this](int id) { return has(id); });
 }
 
 int CharacterPools::poolSize(int characterId) const {

@@ -19,10 +19,10 @@ public:
     ~CharacterPools();
 
     /// Fills the pool of a character whose animation is loaded, unless it has one or does not exist.
-    void create(int characterId);
+    void createCharacterPool(int characterId);
     /// Frees the idle actors. Those on loan are freed when they come back.
-    void dispose(int characterId);
-    void disposeExcept(const std::vector<int>& keep);
+    void disposeCharacterPool(int characterId);
+    void disposeCharacterPoolsExcept(const std::vector<int>& keep);
 
     bool has(int characterId) const { return idle_.contains(characterId); }
     /// Lends an actor as it was left: `reset()` it before use. Null when the pool is empty or missing.
@@ -31,10 +31,12 @@ public:
     void giveBack(Character& character);
 
     /// The actors in all pools, not counting those on loan.
-    int idleCount() const;
-    int loanCount() const { return static_cast<int>(actors_.size()) - idleCount(); }
+    int getTotalCharacterInstances() const;
+    int loanCount() const { return static_cast<int>(actors_.size()) - getTotalCharacterInstances(); }
     /// The actors that filling the pools of these characters would add.
-    int missingCount(const std::vector<int>& characterIds) const;
+    int getAdditionalCharacterInstances(const std::vector<int>& characterIds) const;
+    /// Takes the characters that have a pool out of the list.
+    void filterCharactersToLoad(std::vector<int>& characterIds) const;
 
 private:
     int poolSize(int characterId) const;

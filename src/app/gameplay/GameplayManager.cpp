@@ -25,6 +25,13 @@ namespace {
 /// The first run stands still for this many frames, in which a device gets its textures ready.
 constexpr int FIRST_RUN_SKIPPED_UPDATES = 30;
 
+void traceDuration(std::string_view label, const GameplayManager::Callback& work) {
+    const platform::Host& host = Forgeline::instance().host();
+    const double start = host.timer();
+    work();
+    framework::trace(label, std::round(host.timer() - start));
+}
+
 } // namespace
 
 GameplayManager::GameplayManager()
@@ -38,13 +45,15 @@ std::vector<GameplayManager::Callback> GameplayManager::initializationSteps() {
     return {
         [this] { clocks_.reset(); },
         [this] { consumables_.init(dataFile("dat18"), dataFile("dat19")); },
-        [this] { buildBackground(); },
+        [this] { traceDuration("Background init time:", [this] { buildBackground(); }); },
         [this] {
             field_ = std::make_unique<PlayField>(background_, Forgeline::instance().random(),
                                                  clocks_.scaledScheduler);
         },
         [this] { buildRun(); },
-        [] { LevelManager::instance().init(dataFile("dat14")); },
+        [] {
+            traceDuration("Levels process time:", [] { LevelManager::instance().init(dataFile("dat14")); });
+        },
         [] { CharacterFactory::instance().init(LevelManager::instance().charactersData()); },
     };
 }
@@ -109,6 +118,7 @@ void GameplayManager::update(double deltaTime) {
 
 void GameplayManager::unload() {
     framework::PauseManager::instance().pause(*this);
+    sounds_.stopAll();
     PowerUpManager::instance().reset();
     run_->clear();
     field_->unmount();

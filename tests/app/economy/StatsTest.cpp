@@ -204,6 +204,8 @@ TEST_F(StatsTest, RunsWonAndLostAreCountedPaidAnnouncedAndSaved) {
     EXPECT_EQ(stats().levelStats(0).MAX_distance, 0) << "nobody has fallen";
 
     player->restart();
+    Game::instance().chosenCharacterIds() =
+        Game::START_LINEUP; // The veterans heal faster than they are hurt.
     bot.change({.style = tools::player::BotSettings::Style::IDLE});
     bot.startRun(0);
     ASSERT_FALSE(bot.playToEnd());

@@ -61,14 +61,14 @@ TEST_F(ScreenUpkeep, AHundredVisitsLeakNothingAndLeaveThePoolsFull) {
         visitAll();
     }
     const CharacterPools& pools = GameplayManager::instance().characterPools();
-    const int idle = pools.idleCount();
+    const int idle = pools.getTotalCharacterInstances();
     const std::size_t warm = heapInUse();
     for (int visit = 0; visit < 100; ++visit) {
         visitAll();
     }
     // The allocator's own caches account for a few kilobytes either way.
     EXPECT_LT(heapInUse(), warm + 32 * 1024);
-    EXPECT_EQ(pools.idleCount(), idle);
+    EXPECT_EQ(pools.getTotalCharacterInstances(), idle);
     EXPECT_EQ(pools.loanCount(), 0);
 }
 
