@@ -9,7 +9,7 @@ define build
 	@cmake --build build/$(1) --parallel $(JOBS) --target $(2)
 endef
 
-.PHONY: run tour test check web test-web bench format packages clean
+.PHONY: run tour test check web test-web bench content format packages clean
 
 run: packages
 ifeq ($(DISPLAY)$(WAYLAND_DISPLAY),)
@@ -29,7 +29,7 @@ test: packages
 	$(call build,release,all)
 	ctest --preset release --parallel $(JOBS)
 
-check: packages
+check: content
 	@clang-format --dry-run --Werror $(SOURCES)
 	@scripts/check-includes
 	$(call build,sanitize,all)
@@ -38,9 +38,8 @@ check: packages
 # Debian's Emscripten wants Debian's Node modules and Python, whatever else is installed.
 web: export NODE_PATH = /usr/share/nodejs
 web: export EMSDK_PYTHON = /usr/bin/python3
-web: packages
+web: content
 	@scripts/install-packages packages-web.txt
-	$(call build,release,content splash_images)
 	@JOBS=$(JOBS) cmake --preset wasm $(CMAKE_FLAGS)
 	@cmake --build build/wasm --parallel $(JOBS) --target site
 	@echo "The site is in build/web. To play: python3 -m http.server -d build/web, then open http://localhost:8000"
@@ -51,6 +50,10 @@ test-web: web
 bench: packages
 	$(call build,release,graveshaft bench)
 	build/release/tools/bench/bench build/bench.json $(ONLY)
+
+# The libraries, packed once for every build.
+content: packages
+	$(call build,release,content splash_images)
 
 format: packages
 	@clang-format -i $(SOURCES)

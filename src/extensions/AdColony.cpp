@@ -11,12 +11,13 @@ using platform::Record;
 
 namespace {
 
-constexpr std::array EVENTS{&AdColonyEvent::VIDEO_AD_STARTED, &AdColonyEvent::VIDEO_AD_FINISHED,
-                            &AdColonyEvent::VIDEO_AD_NOT_READY, &AdColonyEvent::LOG};
+constexpr std::array VIDEO_EVENTS{&AdColonyEvent::VIDEO_AD_STARTED, &AdColonyEvent::VIDEO_AD_FINISHED,
+                                  &AdColonyEvent::VIDEO_AD_NOT_READY, &AdColonyEvent::LOG};
 
 } // namespace
 
-AdColony::AdColony(platform::Host& host) : NativeExtension(host, "AdColony", "com.tarnwick.ane.adcolony", EVENTS) {}
+AdColony::AdColony(platform::Host& host)
+    : NativeExtension(host, "AdColony", "com.tarnwick.ane.adcolony", VIDEO_EVENTS) {}
 
 void AdColony::initialize(std::string_view appVersion, std::string_view appId, std::string_view zone1Id,
                           std::string_view zone2Id) {

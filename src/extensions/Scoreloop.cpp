@@ -10,13 +10,14 @@ using platform::Json;
 
 namespace {
 
-constexpr std::array EVENTS{&ScoreloopEvent::TOS_ACCEPTED, &ScoreloopEvent::TOS_REJECTED,
-                            &ScoreloopEvent::SCORE_SUBMISSION_SUCCEEDED, &ScoreloopEvent::SCORE_SUBMISSION_FAILED};
+constexpr std::array SCORE_EVENTS{&ScoreloopEvent::TOS_ACCEPTED, &ScoreloopEvent::TOS_REJECTED,
+                                  &ScoreloopEvent::SCORE_SUBMISSION_SUCCEEDED,
+                                  &ScoreloopEvent::SCORE_SUBMISSION_FAILED};
 
 } // namespace
 
 Scoreloop::Scoreloop(platform::Host& host)
-    : NativeExtension(host, "Scoreloop", "com.tarnwick.ane.scoreloop", EVENTS) {}
+    : NativeExtension(host, "Scoreloop", "com.tarnwick.ane.scoreloop", SCORE_EVENTS) {}
 
 void Scoreloop::initialize(std::string_view appId, std::string_view appSecret) {
     call("initialize", Json::array({appId, appSecret}));

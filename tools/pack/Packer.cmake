@@ -12,6 +12,7 @@ list(FILTER sources EXCLUDE REGEX "/pack/main.cpp$|/platform/data/Stb.cpp$")
 add_library(pack_core STATIC ${sources})
 target_include_directories(pack_core PUBLIC ${PROJECT_SOURCE_DIR}/tools ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(pack_core PRIVATE -O2 -g0)
+graveshaft_bundle(pack_core)
 target_link_libraries(pack_core
     PUBLIC nlohmann_json::nlohmann_json PkgConfig::DATA_LIBRARIES PkgConfig::PACK_LIBRARIES Threads::Threads)
 foreach(setting DISPLAY_FONT SMALL_FONT SOUND_FONT C_KEY)

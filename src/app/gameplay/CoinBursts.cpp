@@ -13,7 +13,7 @@ constexpr double STAGGER_SECONDS = 0.1;
 constexpr Point LAUNCH_OFFSET{0, -20};
 constexpr Point SLOWEST{40, -500};
 constexpr Point FASTEST{80, -700};
-constexpr double GRAVITY = 2 * G;
+constexpr double COIN_GRAVITY = 2 * G;
 constexpr double TURN = 3 * platform::PI;
 
 } // namespace
@@ -40,7 +40,7 @@ void CoinBursts::launch(GToken& token, Point origin, double startTime) {
     const double draw = run_.random.next();
     const int side = draw > 0.5 ? 1 : -1;
     const Point velocity = SLOWEST + (FASTEST - SLOWEST) * draw;
-    token.flight = {origin, {velocity.x * side, velocity.y}, GRAVITY, -2 * velocity.y / GRAVITY};
+    token.flight = {origin, {velocity.x * side, velocity.y}, COIN_GRAVITY, -2 * velocity.y / COIN_GRAVITY};
     token.turn = side * TURN;
     token.startTime = startTime;
     token.phase = GToken::Phase::THROWN;

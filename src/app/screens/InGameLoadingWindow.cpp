@@ -10,8 +10,8 @@
 namespace app {
 namespace {
 
-constexpr platform::Size PANEL{600, 200};
-constexpr platform::Size MESSAGE_BOX{500, 100};
+constexpr platform::Size LOADING_PANEL{600, 200};
+constexpr platform::Size LOADING_MESSAGE_BOX{500, 100};
 constexpr double MESSAGE_TOP = 8;
 constexpr double BAR_TOP = 100;
 
@@ -19,11 +19,12 @@ constexpr double BAR_TOP = 100;
 
 void InGameLoadingWindow::init(platform::Record) {
     panel_ = makeDialogPanel();
-    panel_->setSize(PANEL.width, PANEL.height);
+    panel_->setSize(LOADING_PANEL.width, LOADING_PANEL.height);
     addChild(panel_);
     barBackground_ = add<platform::Image>(framework::texture(ATLAS_1, "ingame_loading_bar_background"));
     bar_ = add<platform::Image>(framework::texture(ATLAS_1, "ingame_loading_bar_foreground"));
-    message_ = add<framework::ExtTextField>(MESSAGE_BOX.width, MESSAGE_BOX.height, "", FONT_1_MEDIUM, FONT_1_MEDIUM_HEIGHT);
+    message_ = add<framework::ExtTextField>(LOADING_MESSAGE_BOX.width, LOADING_MESSAGE_BOX.height, "",
+                                            FONT_1_MEDIUM, FONT_1_MEDIUM_HEIGHT);
     message_->setName("messageTextField");
 }
 

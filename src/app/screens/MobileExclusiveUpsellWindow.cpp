@@ -9,9 +9,9 @@
 namespace app {
 namespace {
 
-constexpr platform::Size PANEL{800, 900};
+constexpr platform::Size UPSELL_PANEL{800, 900};
 constexpr double MESSAGE_WIDTH = 650;
-constexpr double MESSAGE_LIFT = 280;
+constexpr double UPSELL_MESSAGE_LIFT = 280;
 constexpr double BADGE_TOP = 700;
 constexpr double LEFT_DECORATION_X = -40;
 constexpr double RIGHT_DECORATION_MARGIN = 60;
@@ -37,11 +37,11 @@ void MobileExclusiveUpsellWindow::init(platform::Record data) {
 void MobileExclusiveUpsellWindow::adjustContent() {
     const double scale = fitFactor();
     const double width = stageSize().width;
-    panel().setSize(PANEL.width, PANEL.height);
+    panel().setSize(UPSELL_PANEL.width, UPSELL_PANEL.height);
     placeCentered(panel(), scale);
     arrangeButtons(scale);
     placeCentered(messageField(), scale);
-    messageField().setY(messageField().y() - MESSAGE_LIFT * scale);
+    messageField().setY(messageField().y() - UPSELL_MESSAGE_LIFT * scale);
 
     android_.button->setScale(scale);
     android_.button->setPosition(width / 2, panel().bounds().y + BADGE_TOP * scale);

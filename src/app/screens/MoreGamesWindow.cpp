@@ -12,8 +12,8 @@
 namespace app {
 namespace {
 
-constexpr double BUTTON_WIDTH = 200;
-constexpr double BUTTON_LIFT = 60;
+constexpr double CLOSE_BUTTON_WIDTH = 200;
+constexpr double CLOSE_BUTTON_LIFT = 60;
 /// In shares of the screen.
 constexpr platform::Rect VIEWPORT{0.05, 0.05, 0.9, 0.8};
 constexpr std::size_t CACHE_BUSTER_LIMIT = 100000;
@@ -21,20 +21,21 @@ constexpr std::size_t CACHE_BUSTER_LIMIT = 100000;
 } // namespace
 
 void MoreGamesWindow::init(platform::Record) {
-    button_ = makeActionButton("button1", DIALOG_BUTTON, BUTTON_WIDTH);
+    button_ = makeActionButton("button1", DIALOG_BUTTON, CLOSE_BUTTON_WIDTH);
     addChild(button_);
 }
 
 void MoreGamesWindow::adjustContent() {
     button_->setScale(fitFactor());
-    button_->setPosition(stageSize().width / 2, stageSize().height - BUTTON_LIFT * fitFactor());
+    button_->setPosition(stageSize().width / 2, stageSize().height - CLOSE_BUTTON_LIFT * fitFactor());
 }
 
 void MoreGamesWindow::show(double delay) {
     ManagedWindow::show(delay);
     platform::Host& host = framework::Forgeline::instance().host();
     const platform::Size screen = host.device().screen;
-    webView_ = host.services().createWebView(platform::Matrix{.a = screen.width, .d = screen.height}.apply(VIEWPORT));
+    webView_ = host.services().createWebView(
+        platform::Matrix{.a = screen.width, .d = screen.height}.apply(VIEWPORT));
     if (!webView_) {
         return;
     }
@@ -43,7 +44,8 @@ void MoreGamesWindow::show(double delay) {
         host.openUrl(navigation.url);
     });
     const framework::BuildConfig& build = framework::build();
-    webView_->load(platform::format(build.moreGamesUrl, build.moreGamesAppId, host.random().index(CACHE_BUSTER_LIMIT)));
+    webView_->load(
+        platform::format(build.moreGamesUrl, build.moreGamesAppId, host.random().index(CACHE_BUSTER_LIMIT)));
 }
 
 void MoreGamesWindow::dispose() {

@@ -18,7 +18,7 @@ using platform::VAlign;
 constexpr platform::Size TEXT_BOX{300, 80};
 constexpr double LABEL_START_X = -330;
 constexpr double VALUE_X = 30;
-constexpr double SLIDE_SECONDS = 0.25;
+constexpr double LINE_SLIDE_SECONDS = 0.25;
 constexpr double FADE_SECONDS = 0.05;
 
 constexpr platform::Size STAMP{80, 40};
@@ -29,7 +29,8 @@ constexpr double STAMP_GAP = 15;
 constexpr double STAMP_START_SCALE = 1.2;
 
 std::shared_ptr<ExtTextField> addText(platform::Container& line, std::string_view text, HAlign align) {
-    auto field = line.add<ExtTextField>(TEXT_BOX.width, TEXT_BOX.height, text, FONT_1_LARGE, FONT_1_LARGE_HEIGHT);
+    auto field =
+        line.add<ExtTextField>(TEXT_BOX.width, TEXT_BOX.height, text, FONT_1_LARGE, FONT_1_LARGE_HEIGHT);
     field->setHAlign(align);
     field->alignPivot(align, VAlign::CENTER);
     return field;
@@ -43,7 +44,11 @@ ResultLine::ResultLine(const Content& content, platform::TweenScheduler& schedul
     label->setName(content.labelName);
     label->setX(LABEL_START_X);
     label->setAlpha(0);
-    scheduler.add(steps_[0].reset(*label, SLIDE_SECONDS, platform::Transition::EASE_OUT).moveXTo(0).fadeTo(1).delay(delay));
+    scheduler.add(steps_[0]
+                      .reset(*label, LINE_SLIDE_SECONDS, platform::Transition::EASE_OUT)
+                      .moveXTo(0)
+                      .fadeTo(1)
+                      .delay(delay));
 
     const auto value = addText(*this, content.value, HAlign::LEFT);
     value->setX(VALUE_X);
@@ -71,7 +76,8 @@ void ResultLine::addStamp(double x) {
     const auto stamp = add<platform::Button>();
     stamp->setName("recordStamp");
     stamp->setSkin(platform::Button::Look::UP,
-                   platform::SlicedTexture::horizontal(framework::texture(ATLAS_1, "record_stamp"), STAMP_CAP, STAMP_MIDDLE));
+                   platform::SlicedTexture::horizontal(framework::texture(ATLAS_1, "record_stamp"), STAMP_CAP,
+                                                       STAMP_MIDDLE));
     stamp->setHeight(STAMP.height);
     stamp->setMinWidth(STAMP.width);
     stamp->setPadding({.right = STAMP_MARGIN, .left = STAMP_MARGIN});

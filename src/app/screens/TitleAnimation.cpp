@@ -17,7 +17,7 @@ using platform::Transition;
 using platform::VAlign;
 
 constexpr platform::Rect ABOVE_GROUND{-512, -1024, 1024, 1024};
-constexpr int ZOMBIE_ID = 21;
+constexpr int RISING_ZOMBIE_ID = 21;
 constexpr double ZOMBIE_SCALE = 1.5;
 constexpr double CAR_SCALE = 0.8;
 
@@ -62,12 +62,13 @@ constexpr TitleDebris::TokenParameters HAND_DEBRIS[] = {
 };
 
 constexpr TitleDebris::TokenParameters GROUND_DEBRIS[] = {
-    {-220, 0.7, 5.1, 0.2, {-80, -600}}, {-150, 1, 0.2, -4.3, {10, -500}}, {-50, 0.9, 0.7, 5.4, {-10, -450}},
+    {-220, 0.7, 5.1, 0.2, {-80, -600}}, {-150, 1, 0.2, -4.3, {10, -500}},  {-50, 0.9, 0.7, 5.4, {-10, -450}},
     {0, 1, -2.5, -0.9, {30, -850}},     {50, 0.6, -6.4, -0.8, {50, -650}}, {150, 1, 0.7, 6.1, {-20, -490}},
     {220, 0.8, 5.6, 0.8, {40, -700}},
 };
 
-platform::DisplayObjectPtr addImage(platform::Container& parent, std::string_view name, VAlign pivot = VAlign::BOTTOM) {
+platform::DisplayObjectPtr addImage(platform::Container& parent, std::string_view name,
+                                    VAlign pivot = VAlign::BOTTOM) {
     auto image = parent.add<platform::Image>(framework::texture(ATLAS_1, name));
     image->alignPivot(platform::HAlign::CENTER, pivot);
     return image;
@@ -93,8 +94,8 @@ TitleAnimation::TitleAnimation() {
     const auto aboveGround = add<Container>();
     aboveGround->setClipRect(ABOVE_GROUND);
 
-    CharacterFactory::instance().loadCharacter(ZOMBIE_ID);
-    zombie_ = CharacterFactory::instance().createObject(ZOMBIE_ID);
+    CharacterFactory::instance().loadCharacter(RISING_ZOMBIE_ID);
+    zombie_ = CharacterFactory::instance().createObject(RISING_ZOMBIE_ID);
     zombie_->sprite()->setScale(ZOMBIE_SCALE);
     zombie_->sprite()->setPosition(GRAVE);
     aboveGround->addChild(zombie_->sprite());

@@ -7,22 +7,22 @@ namespace app {
 namespace {
 
 constexpr ButtonStyle BUTTON{ATLAS_1, "tutorial_action_button_1", 12, 20, FONT_2_SMALL, FONT_2_SMALL_HEIGHT};
-constexpr double BUTTON_WIDTH = 180;
-constexpr double BUTTON_LIFT = 60;
-constexpr double PANEL_WIDTH = 600;
-constexpr double PANEL_PADDING = 100;
+constexpr double POP_UP_BUTTON_WIDTH = 180;
+constexpr double POP_UP_BUTTON_LIFT = 60;
+constexpr double POP_UP_PANEL_WIDTH = 600;
+constexpr double POP_UP_PANEL_PADDING = 100;
 constexpr double BOTTOM_MARGIN = 10;
-constexpr platform::Size MESSAGE_BOX{560, 400};
-constexpr double MESSAGE_TOP = 40;
+constexpr platform::Size POP_UP_MESSAGE_BOX{560, 400};
+constexpr double POP_UP_MESSAGE_TOP = 40;
 constexpr double IMAGE_GAP = 15;
 constexpr double IMAGE_PADDING = 10;
 
 } // namespace
 
 void TutorialPopUp::init(platform::Record) {
-    buildParts(std::make_shared<framework::ExtTextField>(MESSAGE_BOX.width, MESSAGE_BOX.height, "", FONT_2_SMALL,
-                                                         FONT_2_SMALL_HEIGHT),
-               BUTTON, BUTTON_WIDTH);
+    buildParts(std::make_shared<framework::ExtTextField>(POP_UP_MESSAGE_BOX.width, POP_UP_MESSAGE_BOX.height,
+                                                         "", FONT_2_SMALL, FONT_2_SMALL_HEIGHT),
+               BUTTON, POP_UP_BUTTON_WIDTH);
     messageField().setVAlign(platform::VAlign::TOP);
 }
 
@@ -30,19 +30,19 @@ void TutorialPopUp::adjustContent() {
     const double scale = fillFactor();
     const double textHeight = messageField().textBounds().height;
     const double imageRoom = image_ ? image_->localBounds().height + IMAGE_PADDING : 0;
-    const double height = textHeight + imageRoom + BUTTON.nativeHeight() + PANEL_PADDING;
+    const double height = textHeight + imageRoom + BUTTON.nativeHeight() + POP_UP_PANEL_PADDING;
     const double top = stageSize().height + (offset_.y - BOTTOM_MARGIN - height) * scale;
     const auto place = [&](platform::DisplayObject& part, double y) {
         placeCentered(part, scale, top + y * scale);
         part.setX(part.x() + offset_.x * scale);
     };
-    panel().setSize(PANEL_WIDTH, height);
+    panel().setSize(POP_UP_PANEL_WIDTH, height);
     place(panel(), 0);
-    place(messageField(), MESSAGE_TOP);
+    place(messageField(), POP_UP_MESSAGE_TOP);
     if (image_) {
-        place(*image_, MESSAGE_TOP + textHeight + IMAGE_GAP);
+        place(*image_, POP_UP_MESSAGE_TOP + textHeight + IMAGE_GAP);
     }
-    spreadButtons(scale, {offset_.x * scale, top + (height - BUTTON_LIFT) * scale});
+    spreadButtons(scale, {offset_.x * scale, top + (height - POP_UP_BUTTON_LIFT) * scale});
 }
 
 void TutorialPopUp::setImage(platform::DisplayObjectPtr image) {

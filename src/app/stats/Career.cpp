@@ -7,7 +7,7 @@ namespace app {
 
 namespace {
 
-constexpr SavedField<Career> FIELDS[]{
+constexpr SavedField<Career> CAREER_FIELDS[]{
     {"_ACC_distance", &Career::distance},
     {"_ACC_runs", &Career::runs},
     {"_ACC_deaths", &Career::deaths},
@@ -35,7 +35,7 @@ LevelStats Career::overAllLevels() const {
 }
 
 void Career::read(platform::Record section) {
-    for (const auto& field : FIELDS) {
+    for (const auto& field : CAREER_FIELDS) {
         field.read(section, *this);
     }
     for (auto& [id, level] : levels) {
@@ -44,7 +44,7 @@ void Career::read(platform::Record section) {
 }
 
 void Career::write(platform::Json& section) const {
-    for (const auto& field : FIELDS) {
+    for (const auto& field : CAREER_FIELDS) {
         field.write(*this, section);
     }
     // Indexing pads the list with nulls, which stand for the ids that no level has.

@@ -6,7 +6,7 @@ namespace app {
 
 namespace {
 
-constexpr SavedField<LevelStats> FIELDS[]{
+constexpr SavedField<LevelStats> LEVEL_FIELDS[]{
     {"ACC_distance", &LevelStats::ACC_distance},
     {"MAX_distance", &LevelStats::MAX_distance},
     {"ACC_standardCurrency", &LevelStats::ACC_standardCurrency},
@@ -23,13 +23,13 @@ constexpr SavedField<LevelStats> FIELDS[]{
 } // namespace
 
 void LevelStats::read(platform::Record saved) {
-    for (const auto& field : FIELDS) {
+    for (const auto& field : LEVEL_FIELDS) {
         field.read(saved, *this);
     }
 }
 
 void LevelStats::write(platform::Json& saved) const {
-    for (const auto& field : FIELDS) {
+    for (const auto& field : LEVEL_FIELDS) {
         field.write(*this, saved);
     }
 }

@@ -10,7 +10,7 @@
 namespace platform::png {
 namespace {
 
-constexpr std::size_t MAX_FILE_SIZE = 256 << 20;
+constexpr std::size_t MAX_PNG_SIZE = 256 << 20;
 /// One bit a pixel, at the best ratio that deflate can reach.
 constexpr std::size_t MAX_PIXELS_PER_BYTE = 8 * 1032;
 
@@ -24,7 +24,7 @@ void appendTo(void* bytes, void* data, int size) {
 
 BitmapSize size(ByteView bytes, std::string_view source) {
     BitmapSize found;
-    if (bytes.empty() || bytes.size() > MAX_FILE_SIZE ||
+    if (bytes.empty() || bytes.size() > MAX_PNG_SIZE ||
         !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &found.width, &found.height,
                                nullptr))
         throw DataError("not a PNG image", source);

@@ -31,7 +31,7 @@ int levelIdOf(const framework::Product& product) {
     return product.customData["levelId"].integer(-1);
 }
 
-LevelCardModel makeCard(const LevelThumbnail& thumbnail) {
+LevelCardModel makeLevelCard(const LevelThumbnail& thumbnail) {
     LevelCardModel card;
     card.product = StoreManager::instance().products().find(thumbnail.productId);
     card.titleText = getText(thumbnail.titleTextId);
@@ -66,7 +66,7 @@ void LevelSelectionWindow::init(platform::Record data) {
 void LevelSelectionWindow::buildStrip() {
     std::vector<LevelCardModel> cards;
     for (const auto& [id, thumbnail] : Thumbnails::instance().levels()) {
-        cards.push_back(makeCard(thumbnail));
+        cards.push_back(makeLevelCard(thumbnail));
         cards.back().handler = [this](const framework::Product& product) { onActionTriggered(product); };
     }
     strip_ = add<CardStrip<LevelListItemRenderer>>(LEVEL_STRIP, std::move(cards));

@@ -13,7 +13,7 @@
 namespace platform {
 namespace {
 
-constexpr Phrase TITLE{"Leaderboard", "Clasificación", "Classificação"};
+constexpr Phrase BOARD_TITLE{"Leaderboard", "Clasificación", "Classificação"};
 constexpr Phrase TERMS{"Terms of service: your best scores are kept in a file on this device.",
                        "Condiciones de uso: tus mejores marcas se guardan en un archivo de este equipo.",
                        "Termos de uso: suas melhores marcas ficam em um arquivo deste aparelho."};
@@ -45,7 +45,7 @@ void LocalLeaderboard::join(const Phrase& question, const Phrase& yes, OutcomeHa
         later([handler] { handler(Outcome::SUCCEEDED); });
         return;
     }
-    confirm(TITLE, say(question), yes, [this, handler](Outcome outcome) {
+    confirm(BOARD_TITLE, say(question), yes, [this, handler](Outcome outcome) {
         if (outcome == Outcome::SUCCEEDED) {
             memory()["joined"] = true;
             remember();
@@ -76,7 +76,9 @@ void LocalLeaderboard::showScores() {
         host().locale().formatNumber(number, score, 0);
         lines += (lines.empty() ? "" : "\n") + format(say(SCORE_LINE), ++rank, number);
     }
-    later([this, lines] { present({say(TITLE), lines.empty() ? say(NO_SCORES) : lines, {say(PHRASE_CLOSE)}, 0}); });
+    later([this, lines] {
+        present({say(BOARD_TITLE), lines.empty() ? say(NO_SCORES) : lines, {say(PHRASE_CLOSE)}, 0});
+    });
 }
 
 Json LocalScoreService::call(std::string_view function, const Json& arguments) {
@@ -87,7 +89,8 @@ Json LocalScoreService::call(std::string_view function, const Json& arguments) {
     if (function == "showTermsOfService") {
         join(TERMS, ACCEPT, reporting("TOS_ACCEPTED", "TOS_REJECTED"));
     } else if (function == "submitScore") {
-        submit(Record(arguments)[0].integer(), reporting("SCORE_SUBMISSION_SUCCEEDED", "SCORE_SUBMISSION_FAILED"));
+        submit(Record(arguments)[0].integer(),
+               reporting("SCORE_SUBMISSION_SUCCEEDED", "SCORE_SUBMISSION_FAILED"));
     } else if (function == "openLeaderboards") {
         showScores();
     }

@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-constexpr Phrase TITLE{"Reward video", "Vídeo con premio", "Vídeo premiado"};
+constexpr Phrase VIDEO_TITLE{"Reward video", "Vídeo con premio", "Vídeo premiado"};
 constexpr Phrase TEXT{"Imagine a fine advert here. Your reward follows in %s seconds.",
                       "Imagina aquí un gran anuncio. Tu premio llega en %s segundos.",
                       "Imagine um belo anúncio aqui. Seu prêmio chega em %s segundos."};
@@ -41,8 +41,9 @@ void LocalRewardVideo::show(const std::string& zone) {
         return;
     }
     dispatch(EVENT_NATIVE_STATUS, {"VIDEO_AD_STARTED", zone});
-    sheet_ = present(
-        {say(TITLE), format(say(TEXT), SECONDS), {say(SKIP)}, 0, [this, zone](int) { finish(zone, 0); }});
+    sheet_ = present({say(VIDEO_TITLE), format(say(TEXT), SECONDS), {say(SKIP)}, 0, [this, zone](int) {
+                          finish(zone, 0);
+                      }});
     later(
         [this, zone, sheet = sheet_] {
             if (sheet == sheet_) {

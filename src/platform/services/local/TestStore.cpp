@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-constexpr Phrase TITLE{"Test store", "Tienda de prueba", "Loja de teste"};
+constexpr Phrase STORE_TITLE{"Test store", "Tienda de prueba", "Loja de teste"};
 constexpr Phrase QUESTION{"Buy \"%s\" for %s?\nThis is a test store: you will not be charged.",
                           "¿Comprar \"%s\" por %s?\nEs una tienda de prueba: no se te cobrará nada.",
                           "Comprar \"%s\" por %s?\nEsta é uma loja de teste: nada será cobrado."};
@@ -36,7 +36,7 @@ void TestStore::sell(const Sku& sku, bool deliversConsumables, OutcomeHandler ha
         return;
     }
     const bool usedUp = listing->consumable && deliversConsumables;
-    confirm(TITLE, format(say(QUESTION), readableName(sku), listing->priceText), BUY,
+    confirm(STORE_TITLE, format(say(QUESTION), readableName(sku), listing->priceText), BUY,
             [this, sku, usedUp, handler](Outcome outcome) {
                 const bool lost = outcome == Outcome::SUCCEEDED && !usedUp &&
                                   !(setMember("refunded", sku, false) && setMember("owned", sku, true));
