@@ -1,0 +1,281 @@
+#include "app/economy/EconomyTest.h"
+#include "app/game/Game.h"
+#include "platform/services/local/LocalServices.h"
+#include "player/Lists.h"
+
+namespace app {
+namespace {
+
+using framework::Product;
+using nlohmann::json;
+using platform::Conduct;
+using testing::Contains;
+using testing::HasSubstr;
+using tools::player::selectTab;
+using tools::player::tapRow;
+
+class PurchaseTest : public EconomyTest {
+protected:
+    // Tabs of the shop and of the settings.
+    static constexpr int UPGRADES_TAB = 2;
+    static constexpr int BOOSTS_TAB = 3;
+    static constexpr int COINS_TAB = 4;
+    static constexpr int SAVED_GAME_TAB = 2;
+    // Buttons of the store's sheet.
+    static constexpr int CANCEL = 0;
+    static constexpr int BUY = 1;
+    /// Long enough for every answer of the store, and for the dialog that it leads to.
+    static constexpr double STORE_SECONDS = 0.6;
+
+    void bootWith(int balance) {
+        setup.save["billing"]["standardCurrencyCredits"] = balance;
+        boot().run(STORE_SECONDS);
+    }
+
+    void openShop(int tab) {
+        player->tapInto("bottom/rightButton", GAME_STATE_SHOP);
+        selectTab(*player, tab);
+    }
+
+    void answer(std::string_view dialog, bool yes) {
+        player->waitForState(dialog);
+        player->tap(yes ? "button2" : "button1");
+        player->waitUntil("the dialog to close", [&] { return player->state() != dialog; });
+    }
+
+    void answerStore(int button) {
+        player->answerSheet(button);
+        player->run(STORE_SECONDS);
+    }
+
+    /// From the main menu, where no dialog follows.
+    void buy(const Product& item) {
+        store().purchase(item.id);
+        if (item.currencyType == REAL_MONEY_CURRENCY) {
+            answerStore(BUY);
+        } else {
+            answer(GAME_STATE_PURCHASE_CONFIRMATION, true);
+        }
+    }
+
+    void resetGame() {
+        Game::states().pushState(GAME_STATE_RESET_GAME_CONFIRMATION);
+        answer(GAME_STATE_RESET_GAME_CONFIRMATION, true);
+        player->waitForState(GAME_STATE_MAIN_MENU);
+    }
+
+    void restoreFromSettings() {
+        player->tapInto("leftButtonB", GAME_STATE_SETTINGS);
+        selectTab(*player, SAVED_GAME_TAB);
+        player->tapInto("restoreButton", GAME_STATE_RESTORE_INAPP_PURCHASES);
+        player->run(STORE_SECONDS);
+    }
+
+    /// The saved sections in which products take effect.
+    json savedEffects() {
+        Game::instance().writeSave();
+        player->interrupt();
+        const json save = player->storedSave();
+        return {save.at("billing"), save.at("gameplay"), save.at("powerUps"), save.at("stats"), save.at("store")};
+    }
+
+    platform::TestStore& testStore() { return player->host().standIns().testStore(); }
+    std::string analytics() { return player->host().stores().read(platform::LocalAnalytics::FILE_NAME).value_or(""); }
+    static int gift(int packId) { return static_cast<int>(product(packId).actions.front()->value()); }
+};
+
+TEST_F(PurchaseTest, CoinsAreSpentOnlyOnAYesAndThePurchaseIsSavedAtOnce) {
+    bootWith(0);
+    billing().setStandardCurrencyCredits(cost(FIRST_UPGRADE) + 1);
+    openShop(UPGRADES_TAB);
+
+    tapRow(*player, FIRST_UPGRADE);
+    EXPECT_THAT(player->texts(), Contains("Spend " + std::to_string(cost(FIRST_UPGRADE)) + " coins on this?"));
+    answer(GAME_STATE_PURCHASE_CONFIRMATION, false);
+    EXPECT_FALSE(product(FIRST_UPGRADE).owned);
+
+    tapRow(*player, FIRST_UPGRADE);
+    answer(GAME_STATE_PURCHASE_CONFIRMATION, true);
+    EXPECT_TRUE(product(FIRST_UPGRADE).owned);
+    EXPECT_EQ(player->storedSave()["billing"]["standardCurrencyCredits"], 1);
+    EXPECT_THAT(analytics(), HasSubstr(R"("id":"10","name":"Medikit I","premiumCurrency":"0","standardCurrency":"500")"));
+}
+
+TEST_F(PurchaseTest, AYesPaysForWhatTheDialogShowedAndNeverOverdraws) {
+    bootWith(50'000);
+    store().purchase(FIRST_UPGRADE);
+    store().purchase(FIRST_PRICED_HERO);
+    answer(GAME_STATE_PURCHASE_CONFIRMATION, true);
+    EXPECT_EQ(coins(), 50'000 - cost(FIRST_UPGRADE));
+    EXPECT_TRUE(product(FIRST_UPGRADE).owned && !product(FIRST_PRICED_HERO).owned);
+
+    store().purchase(FIRST_PRICED_HERO);
+    billing().setStandardCurrencyCredits(5);
+    answer(GAME_STATE_PURCHASE_CONFIRMATION, true);
+    player->waitForState(GAME_STATE_NOT_ENOUGH_FUNDS_CONFIRMATION);
+    EXPECT_EQ(coins(), 5);
+    EXPECT_FALSE(product(FIRST_PRICED_HERO).owned);
+}
+
+TEST_F(PurchaseTest, AShortPlayerIsOfferedTheSmallestPackThatIsEnoughIfThereIsOne) {
+    bootWith(100);
+    Product& hero = product(FIRST_PRICED_HERO);
+    for (const auto& [shortfall, packId] : {std::pair{gift(SMALLEST_PACK), SMALLEST_PACK}, {gift(SMALLEST_PACK) + 1, SMALLEST_PACK + 1}}) {
+        hero.cost = 100 + shortfall;
+        store().purchase(hero.id);
+        const Product& pack = product(packId);
+        EXPECT_THAT(player->texts(), Contains(HasSubstr(pack.title() + " for " + billing().getIAP(pack.iapId).priceText)));
+        answer(GAME_STATE_CURRENCY_OFFER_PURCHASE_CONFIRMATION, false);
+    }
+    hero.cost = 1e7;
+    store().purchase(hero.id);
+    EXPECT_EQ(player->state(), GAME_STATE_NOT_ENOUGH_FUNDS_CONFIRMATION);
+
+    setup.build = Build::BROWSER;
+    bootWith(0);
+    store().purchase(FIRST_PRICED_HERO);
+    EXPECT_EQ(player->state(), GAME_STATE_NOT_ENOUGH_FUNDS_CONFIRMATION);
+}
+
+TEST_F(PurchaseTest, EveryPricedProductTakesEffectAndSurvivesARestartButNotAReset) {
+    bootWith(0);
+    resetGame();
+    const json newPlayer = savedEffects();
+
+    for (const Product& item : store().products()) {
+        if (item.cost == 0) {
+            continue;
+        }
+        SCOPED_TRACE(item.title());
+        billing().setStandardCurrencyCredits(0);
+        json before = savedEffects();
+        billing().setStandardCurrencyCredits(item.currencyType == STANDARD_GAME_CURRENCY ? cost(item.id) : 0);
+        buy(item);
+
+        json after = savedEffects();
+        if (!item.actions.empty()) {
+            // Ownership alone is the effect only of heroes and levels.
+            before.back() = after.back();
+        }
+        EXPECT_NE(after, before);
+    }
+
+    const json bought = savedEffects();
+    player->restart();
+    player->run(STORE_SECONDS);
+    EXPECT_EQ(savedEffects(), bought);
+
+    resetGame();
+    EXPECT_EQ(savedEffects(), newPlayer);
+}
+
+TEST_F(PurchaseTest, CoinsPaidForBeforeACrashArriveAtTheNextStart) {
+    bootWith(7);
+    store().purchase(SMALLEST_PACK);
+    player->answerSheet(BUY);
+    testStore().setConduct(Conduct::SILENT);
+    ASSERT_EQ(coins(), 7);
+
+    player->restart();
+    player->run(STORE_SECONDS);
+    EXPECT_EQ(player->storedSave()["billing"]["standardCurrencyCredits"], 7 + gift(SMALLEST_PACK));
+}
+
+TEST_F(PurchaseTest, ARefundOnAmazonTakesTheProductAndItsEffectAway) {
+    setup.build = Build::AMAZON;
+    bootWith(0);
+    const json before = savedEffects();
+    buy(product(COIN_DOUBLER));
+    ASSERT_TRUE(product(COIN_DOUBLER).owned);
+
+    testStore().refund(billing().getIAP(product(COIN_DOUBLER).iapId).productId);
+    restoreFromSettings();
+    EXPECT_EQ(savedEffects(), before);
+    EXPECT_THAT(analytics(), HasSubstr(R"("PURCHASE_REFUNDED","parameters":{"id":"35"})"));
+}
+
+TEST_F(PurchaseTest, AFailedRestoreOnTheAppStoreIsReported) {
+    setup.build = Build::IOS;
+    bootWith(0);
+    testStore().setConduct(Conduct::FAIL);
+    player->tapInto("leftButtonB", GAME_STATE_SETTINGS);
+    billing().restorePurchases();
+    player->waitForState(GAME_STATE_RESTORE_PURCHASES_FAILED);
+}
+
+struct StoreCase {
+    const char* name;
+    Build build;
+    // Where the player stands afterwards, and what analytics hears.
+    std::string_view afterCancelling;
+    std::string_view afterFailing;
+    const char* cancellingEvent;
+};
+
+class EachStore : public PurchaseTest, public testing::WithParamInterface<StoreCase> {
+protected:
+    void SetUp() override {
+        setup.build = GetParam().build;
+        bootWith(0);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EachStore,
+    testing::Values(StoreCase{"GooglePlay", Build::GOOGLE_PLAY, GAME_STATE_PURCHASE_FAILED, GAME_STATE_PURCHASE_FAILED, "IAP_FAILED"},
+                    StoreCase{"AppStore", Build::IOS, GAME_STATE_SHOP, GAME_STATE_PURCHASE_FAILED, "IAP_CANCELLED"},
+                    StoreCase{"Amazon", Build::AMAZON, GAME_STATE_SHOP, GAME_STATE_SHOP, "IAP_FAILED"}),
+    [](const auto& test) { return test.param.name; });
+
+TEST_P(EachStore, SellsTheOfferedPackAgainAndAgainAndLeavesTheFirstWishUnbought) {
+    openShop(UPGRADES_TAB);
+    tapRow(*player, FIRST_UPGRADE);
+    answer(GAME_STATE_CURRENCY_OFFER_PURCHASE_CONFIRMATION, true);
+    answerStore(BUY);
+    EXPECT_EQ(player->state(), GAME_STATE_PURCHASE_SUCCESSFUL);
+    EXPECT_EQ(coins(), gift(SMALLEST_PACK));
+    EXPECT_FALSE(product(FIRST_UPGRADE).owned);
+
+    player->tapInto("button1", GAME_STATE_SHOP);
+    selectTab(*player, COINS_TAB);
+    tapRow(*player, SMALLEST_PACK);
+    answerStore(BUY);
+    EXPECT_EQ(coins(), 2 * gift(SMALLEST_PACK));
+}
+
+TEST_P(EachStore, GivesNothingWhenThePlayerCancels) {
+    openShop(COINS_TAB);
+    tapRow(*player, SMALLEST_PACK);
+    answerStore(CANCEL);
+    EXPECT_EQ(player->state(), GetParam().afterCancelling);
+    EXPECT_THAT(analytics(), HasSubstr(GetParam().cancellingEvent));
+    EXPECT_EQ(coins(), 0);
+}
+
+TEST_P(EachStore, GivesNothingWhenItIsSilentOrFails) {
+    openShop(BOOSTS_TAB);
+    for (const auto& [conduct, state] : {std::pair{Conduct::SILENT, GAME_STATE_SHOP}, {Conduct::FAIL, GetParam().afterFailing}}) {
+        testStore().setConduct(conduct);
+        tapRow(*player, COIN_DOUBLER);
+        player->run(STORE_SECONDS);
+        EXPECT_EQ(player->state(), state);
+        EXPECT_FALSE(product(COIN_DOUBLER).owned);
+    }
+    EXPECT_THAT(analytics(), HasSubstr("IAP_FAILED"));
+}
+
+TEST_P(EachStore, RestoresWhatLastsAfterAResetAndOnlyOnce) {
+    buy(product(PROMO_PRODUCT_ID));
+    const int fromPromotion = coins();
+    buy(product(SMALLEST_PACK));
+    resetGame();
+    ASSERT_FALSE(product(PROMO_PRODUCT_ID).owned);
+
+    restoreFromSettings();
+    billing().restorePurchases();
+    player->run(STORE_SECONDS);
+    EXPECT_TRUE(product(PROMO_PRODUCT_ID).owned);
+    EXPECT_EQ(coins(), fromPromotion);
+}
+
+} // namespace
+} // namespace app
