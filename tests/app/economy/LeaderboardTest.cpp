@@ -63,7 +63,7 @@ TEST_P(LeaderboardFlowTest, SendsNothingUntilThePlayerSignsInAndThenAtEveryLevel
 
 TEST_P(LeaderboardFlowTest, StaysShutWhenTheScoreCannotBeSent) {
     stats().openLeaderboards();
-    player->waitUntil("the sign-in sheet", [&] { return player->host().sheets().showing(); });
+    player->reach("sheetButton1");
     board().setConduct(platform::Conduct::FAIL);
     answerSignIn(true);
     EXPECT_TRUE(board().joined());
