@@ -21,7 +21,8 @@ protected:
 
     platform::LocalLeaderboard& board() {
         platform::LocalServices& services = player->host().standIns();
-        return GetParam() == Build::IOS ? static_cast<platform::LocalLeaderboard&>(services.gameCenter()) : services.scoreService();
+        return GetParam() == Build::IOS ? static_cast<platform::LocalLeaderboard&>(services.gameCenter())
+                                        : services.scoreService();
     }
 
     void answerSignIn(bool yes) {

@@ -1,5 +1,6 @@
 #include "app/economy/EconomyTest.h"
 #include "app/game/Game.h"
+#include "framework/states/StateManager.h"
 #include "platform/services/local/LocalServices.h"
 #include "player/Lists.h"
 
@@ -76,11 +77,14 @@ protected:
         Game::instance().writeSave();
         player->interrupt();
         const json save = player->storedSave();
-        return {save.at("billing"), save.at("gameplay"), save.at("powerUps"), save.at("stats"), save.at("store")};
+        return {save.at("billing"), save.at("gameplay"), save.at("powerUps"), save.at("stats"),
+                save.at("store")};
     }
 
     platform::TestStore& testStore() { return player->host().standIns().testStore(); }
-    std::string analytics() { return player->host().stores().read(platform::LocalAnalytics::FILE_NAME).value_or(""); }
+    std::string analytics() {
+        return player->host().stores().read(platform::LocalAnalytics::FILE_NAME).value_or("");
+    }
     static int gift(int packId) { return static_cast<int>(product(packId).actions.front()->value()); }
 };
 
@@ -90,7 +94,8 @@ TEST_F(PurchaseTest, CoinsAreSpentOnlyOnAYesAndThePurchaseIsSavedAtOnce) {
     openShop(UPGRADES_TAB);
 
     tapRow(*player, FIRST_UPGRADE);
-    EXPECT_THAT(player->texts(), Contains("Spend " + std::to_string(cost(FIRST_UPGRADE)) + " coins on this?"));
+    EXPECT_THAT(player->texts(),
+                Contains("Spend " + std::to_string(cost(FIRST_UPGRADE)) + " coins on this?"));
     answer(GAME_STATE_PURCHASE_CONFIRMATION, false);
     EXPECT_FALSE(product(FIRST_UPGRADE).owned);
 
@@ -98,7 +103,8 @@ TEST_F(PurchaseTest, CoinsAreSpentOnlyOnAYesAndThePurchaseIsSavedAtOnce) {
     answer(GAME_STATE_PURCHASE_CONFIRMATION, true);
     EXPECT_TRUE(product(FIRST_UPGRADE).owned);
     EXPECT_EQ(player->storedSave()["billing"]["standardCurrencyCredits"], 1);
-    EXPECT_THAT(analytics(), HasSubstr(R"("id":"10","name":"Medikit I","premiumCurrency":"0","standardCurrency":"500")"));
+    EXPECT_THAT(analytics(),
+                HasSubstr(R"("id":"10","name":"Medikit I","premiumCurrency":"0","standardCurrency":"500")"));
 }
 
 TEST_F(PurchaseTest, AYesPaysForWhatTheDialogShowedAndNeverOverdraws) {
@@ -120,11 +126,13 @@ TEST_F(PurchaseTest, AYesPaysForWhatTheDialogShowedAndNeverOverdraws) {
 TEST_F(PurchaseTest, AShortPlayerIsOfferedTheSmallestPackThatIsEnoughIfThereIsOne) {
     bootWith(100);
     Product& hero = product(FIRST_PRICED_HERO);
-    for (const auto& [shortfall, packId] : {std::pair{gift(SMALLEST_PACK), SMALLEST_PACK}, {gift(SMALLEST_PACK) + 1, SMALLEST_PACK + 1}}) {
+    for (const auto& [shortfall, packId] :
+         {std::pair{gift(SMALLEST_PACK), SMALLEST_PACK}, {gift(SMALLEST_PACK) + 1, SMALLEST_PACK + 1}}) {
         hero.cost = 100 + shortfall;
         store().purchase(hero.id);
         const Product& pack = product(packId);
-        EXPECT_THAT(player->texts(), Contains(HasSubstr(pack.title() + " for " + billing().getIAP(pack.iapId).priceText)));
+        EXPECT_THAT(player->texts(),
+                    Contains(HasSubstr(pack.title() + " for " + billing().getIAP(pack.iapId).priceText)));
         answer(GAME_STATE_CURRENCY_OFFER_PURCHASE_CONFIRMATION, false);
     }
     hero.cost = 1e7;
@@ -220,9 +228,12 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, EachStore,
-    testing::Values(StoreCase{"GooglePlay", Build::GOOGLE_PLAY, GAME_STATE_PURCHASE_FAILED, GAME_STATE_PURCHASE_FAILED, "IAP_FAILED"},
-                    StoreCase{"AppStore", Build::IOS, GAME_STATE_SHOP, GAME_STATE_PURCHASE_FAILED, "IAP_CANCELLED"},
+INSTANTIATE_TEST_SUITE_P(
+    , EachStore,
+    testing::Values(StoreCase{"GooglePlay", Build::GOOGLE_PLAY, GAME_STATE_PURCHASE_FAILED,
+                              GAME_STATE_PURCHASE_FAILED, "IAP_FAILED"},
+                    StoreCase{"AppStore", Build::IOS, GAME_STATE_SHOP, GAME_STATE_PURCHASE_FAILED,
+                              "IAP_CANCELLED"},
                     StoreCase{"Amazon", Build::AMAZON, GAME_STATE_SHOP, GAME_STATE_SHOP, "IAP_FAILED"}),
     [](const auto& test) { return test.param.name; });
 
@@ -253,7 +264,8 @@ TEST_P(EachStore, GivesNothingWhenThePlayerCancels) {
 
 TEST_P(EachStore, GivesNothingWhenItIsSilentOrFails) {
     openShop(BOOSTS_TAB);
-    for (const auto& [conduct, state] : {std::pair{Conduct::SILENT, GAME_STATE_SHOP}, {Conduct::FAIL, GetParam().afterFailing}}) {
+    for (const auto& [conduct, state] :
+         {std::pair{Conduct::SILENT, GAME_STATE_SHOP}, {Conduct::FAIL, GetParam().afterFailing}}) {
         testStore().setConduct(conduct);
         tapRow(*player, COIN_DOUBLER);
         player->run(STORE_SECONDS);
