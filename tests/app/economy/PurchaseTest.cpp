@@ -75,7 +75,7 @@ protected:
     /// The saved sections in which products take effect.
     json savedEffects() {
         Game::instance().writeSave();
-        player->interrupt();
+        player->step();
         const json save = player->storedSave();
         return {save.at("billing"), save.at("gameplay"), save.at("powerUps"), save.at("stats"),
                 save.at("store")};
