@@ -1,6 +1,5 @@
 #include "app/stats/StatsPanel.h"
 
-#include "app/display/Layout.h"
 #include "app/display/Widgets.h"
 #include "app/screens/ScrollPanels.h"
 #include "framework/core/ExtTextField.h"
@@ -14,15 +13,11 @@ namespace {
 
 constexpr double TOP_MARGIN = 20;
 constexpr double BOTTOM_MARGIN = 200;
-constexpr double SIDE_MARGIN = 15;
 constexpr double LINE_STEP = 50;
 constexpr double SPACE_ABOVE_HEADING = 10;
 constexpr double SPACE_BELOW_HEADING = 20;
 constexpr double HEADING_HEIGHT = 70;
 constexpr double ROW_HEIGHT = 60;
-constexpr double MAX_LABEL_WIDTH = 500;
-constexpr double GUTTER = 30;
-constexpr double VALUE_WIDTH = 160;
 
 /// The horizontal place of a column of text.
 struct Column {
@@ -30,6 +25,9 @@ struct Column {
     double width;
     HAlign align;
 };
+
+constexpr Column LABELS{15, 405, HAlign::RIGHT};
+constexpr Column VALUES{450, 160, HAlign::LEFT};
 
 /// A text that is too long for its column shrinks, so every line has the same height on every screen.
 std::shared_ptr<platform::TextField> makeText(std::string_view text, Kind kind, const Column& column,
@@ -49,19 +47,14 @@ std::shared_ptr<platform::TextField> makeText(std::string_view text, Kind kind, 
 } // namespace
 
 std::shared_ptr<platform::Container> layoutStats(const std::vector<StatsLine>& lines) {
-    const double valueX = stageSize().width / fillFactor() - 2 * SIDE_MARGIN - VALUE_WIDTH;
-    const double labelWidth = std::min(valueX - GUTTER - SIDE_MARGIN, MAX_LABEL_WIDTH);
-    const Column labels{valueX - GUTTER - labelWidth, labelWidth, HAlign::RIGHT};
-    const Column values{valueX, VALUE_WIDTH, HAlign::LEFT};
-
     const auto panel = makeScrollPanel();
     double pen = TOP_MARGIN;
     for (const StatsLine& line : lines) {
         if (line.kind == Kind::ROW) {
-            panel->content().addChild(makeText(line.label, line.kind, labels, pen));
-            panel->content().addChild(makeText(line.value, line.kind, values, pen));
+            panel->content().addChild(makeText(line.label, line.kind, LABELS, pen));
+            panel->content().addChild(makeText(line.value, line.kind, VALUES, pen));
         } else {
-            panel->content().addChild(makeText(line.label, line.kind, labels, pen + SPACE_ABOVE_HEADING));
+            panel->content().addChild(makeText(line.label, line.kind, LABELS, pen + SPACE_ABOVE_HEADING));
             pen += SPACE_ABOVE_HEADING + SPACE_BELOW_HEADING;
         }
         pen += LINE_STEP;

@@ -22,6 +22,7 @@ void StoreManager::init(platform::Record config) {
 void StoreManager::deactivateProduct(Product& product, bool save) {
     Store::deactivateProduct(product, save);
 
+    // Losing the last real-money product is always saved, even where the caller asked for no save.
     const auto paidForWithMoney = [](const Product& other) {
         return other.owned && other.currencyType == REAL_MONEY_CURRENCY;
     };
