@@ -1,27 +1,26 @@
 #include "bench/Measurement.h"
 
 #include <algorithm>
-#include <string_view>
 
 namespace tools::bench {
 namespace {
 
 /// Filled before `main` begins, and only read afterwards.
-std::vector<const Measurement*>& registry() {
-    static std::vector<const Measurement*> measurements;
+std::vector<Section>& registry() {
+    static std::vector<Section> measurements;
     return measurements;
 }
 
 } // namespace
 
-Measurement::Measurement(const char* name, Figures (*measure)()) : name_(name), measure_(measure) {
-    registry().push_back(this);
+Measurement::Measurement(const char* name, Figures (*measure)()) {
+    registry().push_back({name, measure});
 }
 
-std::vector<const Measurement*> Measurement::all() {
+std::vector<Section> Measurement::all() {
     auto sorted = registry();
     std::sort(sorted.begin(), sorted.end(),
-              [](auto* a, auto* b) { return std::string_view(a->name()) < b->name(); });
+              [](const Section& a, const Section& b) { return a.name < b.name; });
     return sorted;
 }
 
