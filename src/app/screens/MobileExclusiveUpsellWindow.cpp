@@ -31,6 +31,8 @@ void MobileExclusiveUpsellWindow::init(platform::Record data) {
     addChild(iphone_.button = createMobileBadge(STORE_APPLE_APP_STORE));
     android_.button->setName("androidBadge");
     iphone_.button->setName("iphoneBadge");
+    android_.button->alignPivot();
+    iphone_.button->alignPivot();
     setReceivesFrames(true);
 }
 

@@ -1,5 +1,8 @@
 #include "app/extensions/ExtensionsManager.h"
 #include "app/services/ServicesTest.h"
+#include "app/stats/GameStatsManager.h"
+#include "framework/GameBase.h"
+#include "framework/states/StateManager.h"
 
 namespace app {
 namespace {
@@ -44,6 +47,22 @@ TEST_F(HubTest, AnalyticsParametersArriveAsText) {
     ExtensionsManager::instance().flurryLogEvent("TEST", {{"level", 3}, {"name", "Añil"}, {"time", 30.0}});
     const auto event = nlohmann::json::parse(player->host().stores().texts.at("analytics.jsonl"));
     EXPECT_EQ(event["parameters"], (nlohmann::json{{"level", "3"}, {"name", "Añil"}, {"time", "30"}}));
+}
+
+TEST_F(HubTest, TheStartARestoreAnAchievementAndAResetAreReported) {
+    setup.build = Build::IOS;
+    boot().run(0.2);
+    BillingManager::instance().restorePurchases();
+    player->run(0.2);
+    EXPECT_THAT(player->analytics(), ElementsAre("GAME_INIT", "IN_APPS_RESTORE_REQUEST", "IN_APPS_RESTORED"));
+
+    GameStatsManager::instance().addStandardCurrency(1000000);
+    EXPECT_THAT(player->host().stores().texts.at("analytics.jsonl"),
+                testing::ContainsRegex(R"("ACHIEVEMENT_EARNED","parameters":\{"id":"[0-9]+"\})"));
+
+    framework::GameBase::states().pushState(GAME_STATE_RESET_GAME_CONFIRMATION);
+    player->tapInto("button2", GAME_STATE_MAIN_MENU);
+    EXPECT_EQ(player->analytics().back(), "GAME_RESET");
 }
 
 TEST_F(HubTest, BackAtTheMainMenuAsksAndQuitsWithTheProgressSaved) {

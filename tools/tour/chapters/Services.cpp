@@ -1,6 +1,7 @@
 #include "app/ads/AdManager.h"
 #include "app/game/Game.h"
 #include "app/stats/GameStatsManager.h"
+#include "framework/BuildConfig.h"
 #include "framework/states/StateManager.h"
 #include "platform/ui/SystemSheets.h"
 #include "player/Lists.h"
@@ -12,13 +13,9 @@ namespace {
 constexpr int NO = 0;
 constexpr int YES = 1;
 
-void shootSheet(Scene& scene, std::string_view name) {
+void shootAndAnswer(Scene& scene, std::string_view name, int button) {
     scene.waitUntil(name, [&scene] { return scene.host().sheets().current() != nullptr; });
     scene.shoot(name);
-}
-
-void shootAndAnswer(Scene& scene, std::string_view name, int button) {
-    shootSheet(scene, name);
     scene.answerSheet(button);
 }
 
@@ -37,17 +34,18 @@ void showMoreWindow(Scene& scene) {
 
     scene.tapInto("rightButtonC", app::GAME_STATE_MORE);
     tapRow(scene, SMALLEST_PACK);
-    shootSheet(scene, "test-store");
-    scene.answerSheet(YES);
+    shootAndAnswer(scene, "test-store", YES);
     scene.waitForState(app::GAME_STATE_PURCHASE_SUCCESSFUL);
     scene.tapInto("button1", app::GAME_STATE_MORE);
 
     selectTab(scene, 2);
     tapRow(scene, app::AdManager::VIDEO_PRODUCT_ID);
     shootAndAnswer(scene, "video", NO);
-    tapRow(scene, app::AdManager::OFFER_WALL_PRODUCT_ID);
-    shootAndAnswer(scene, "offer-wall", YES);
-    shootState(scene, "reward", app::GAME_STATE_REWARD_AD_OPT_IN, app::GAME_STATE_MORE);
+    if (framework::build().isAndroid()) {
+        tapRow(scene, app::AdManager::OFFER_WALL_PRODUCT_ID);
+        shootAndAnswer(scene, "offer-wall", YES);
+        shootState(scene, "reward", app::GAME_STATE_REWARD_AD_OPT_IN, app::GAME_STATE_MORE);
+    }
 
     selectTab(scene, 3);
     scene.shoot("social");
@@ -65,14 +63,16 @@ void showMoreWindow(Scene& scene) {
 
 void showMainMenuSheets(Scene& scene) {
     app::GameStatsManager::instance().openLeaderboards();
-    shootAndAnswer(scene, "terms", YES);
+    shootAndAnswer(scene, "join", YES);
     shootAndAnswer(scene, "leaderboard", NO);
 
     app::Game::states().pushState(app::GAME_STATE_MORE_GAMES);
     shootState(scene, "more-games", app::GAME_STATE_MORE_GAMES, app::GAME_STATE_MAIN_MENU);
 
-    scene.pressBack();
-    shootAndAnswer(scene, "quit", NO);
+    if (framework::build().isAndroid()) {
+        scene.pressBack();
+        shootAndAnswer(scene, "quit", NO);
+    }
     scene.waitUntil("the rating prompt", [&scene] {
         scene.interrupt();
         return scene.host().sheets().current() != nullptr;
@@ -97,15 +97,11 @@ void tourServices(Tour& tour) {
         showMoreWindow(scene);
         showMainMenuSheets(scene);
     });
-    tour.play({.build = player::Build::IOS}, [](Scene& scene) {
-        scene.boot();
-        app::GameStatsManager::instance().openLeaderboards();
-        shootSheet(scene, "sign-in");
-    });
     tour.play({.build = player::Build::BROWSER}, [](Scene& scene) {
         scene.boot();
         app::Game::states().pushState(app::GAME_STATE_MOBILE_EXCLUSIVE_UPSELL_DIALOG);
-        shootState(scene, "upsell", app::GAME_STATE_MOBILE_EXCLUSIVE_UPSELL_DIALOG, app::GAME_STATE_MAIN_MENU);
+        shootState(scene, "upsell", app::GAME_STATE_MOBILE_EXCLUSIVE_UPSELL_DIALOG,
+                   app::GAME_STATE_MAIN_MENU);
     });
 }
 

@@ -12,9 +12,8 @@
 namespace platform {
 namespace {
 
-constexpr Phrase LOCAL_NOTE{"Local stand-in: nothing leaves this device.",
-                            "Simulación local: nada sale de este equipo.",
-                            "Simulação local: nada sai deste aparelho."};
+constexpr Phrase LOCAL_NOTE{"Local stand-in: nothing is sent.", "Simulación local: no se envía nada.",
+                            "Simulação local: nada é enviado."};
 
 constexpr int NO_BUTTON = 0;
 constexpr int YES_BUTTON = 1;
