@@ -21,12 +21,14 @@ protected:
 };
 
 /// The same shape, with every value that is not a list or an object replaced.
-json withAllValues(const json& save, const json& value) {
-    json flat = save.flatten();
-    for (json& leaf : flat) {
-        leaf = value;
+json withAllValues(json shape, const json& value) {
+    if (!shape.is_structured()) {
+        return value;
     }
-    return flat.unflatten();
+    for (json& member : shape) {
+        member = withAllValues(member, value);
+    }
+    return shape;
 }
 
 TEST_F(SaveGameTest, NothingIsStoredUntilThereIsCauseAndThenItSurvivesARestart) {
