@@ -1,5 +1,5 @@
 #include "app/billing/BillingManager.h"
-#include "platform/ui/List.h"
+#include "player/Lists.h"
 #include "support/RunTest.h"
 
 namespace app {
@@ -14,28 +14,30 @@ protected:
     MainRoadTest() {
         setup.save = nullptr;
         bot.emplace(boot(), BotSettings{.touch = true, .usesPowerUps = true, .usesRezKits = true});
-        watching = Game::states().on(framework::EVENT_ENTER_FINISHED, [this](const framework::TransitionData& transition) {
-            visited.emplace_back(transition.toId());
-        });
+        watching = Game::states().on(
+            framework::EVENT_ENTER_FINISHED,
+            [this](const framework::TransitionData& transition) { visited.emplace_back(transition.toId()); });
     }
 
     void tapLevelCard(int index) {
         player->waitForState(GAME_STATE_LEVEL_SELECTION);
-        player->run(1.5);
-        player->tap(*player->get<platform::List>("strip").rendererOf(index));
+        tools::player::tapCard(*player, index);
     }
 
     /// Plays on, and goes to the background and back whenever `due` says so. Each pause menu is closed again.
     void playInterruptedUntil(std::string_view state, const std::function<bool()>& due) {
-        bot->playUntil(state, [&] {
-            if (due()) {
-                player->interrupt();
-            }
-            if (player->state() == GAME_STATE_INGAME_MENU) {
-                player->tap("centerButton");
-            }
-            return player->state() == state;
-        }, 600);
+        bot->playUntil(
+            state,
+            [&] {
+                if (due()) {
+                    player->interrupt();
+                }
+                if (player->state() == GAME_STATE_INGAME_MENU) {
+                    player->tap("centerButton");
+                }
+                return player->state() == state;
+            },
+            600);
     }
 
     std::vector<std::string> visited;
@@ -46,7 +48,8 @@ TEST_F(MainRoadTest, FromTheTitleToTheNextLevelAndTheProgressIsKept) {
     player->tap("centerButton");
     tapLevelCard(0);
     player->waitForState(GAME_STATE_GAMEPLAY);
-    bot->playUntil("the first lesson", [&] { return player->state() == GAME_STATE_TUTORIAL_GAMEPLAY_ATTACK; }, 30);
+    bot->playUntil(
+        "the first lesson", [&] { return player->state() == GAME_STATE_TUTORIAL_GAMEPLAY_ATTACK; }, 30);
     bot->play(4);
     bot->change({.style = BotSettings::Style::IDLE});
     bot->playUntil("the fight", [&] { return !gameplay().paused(); });

@@ -1,6 +1,6 @@
+#include "player/RealProgram.h"
 #include "platform/core/Random.h"
 #include "player/Player.h"
-#include "player/RealProgram.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -22,8 +22,8 @@ protected:
         // The server picks a free display, and tells its number through the pipe once it is ready.
         int ends[2];
         EXPECT_EQ(::pipe(ends), 0);
-        server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", "640x600x24",
-                                                "-nolisten", "tcp", "-noreset"});
+        server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0",
+                                                "640x600x24", "-nolisten", "tcp", "-noreset"});
         ::close(ends[1]);
         for (char digit; ::read(ends[0], &digit, 1) == 1 && digit != '\n';) {
             display += digit;
@@ -31,23 +31,29 @@ protected:
         ::close(ends[0]);
     }
 
-    /// Runs shell commands in which $game and $root are the two windows, and $WIDTH and $HEIGHT the game's size.
+    /// Runs shell commands in which $game and $root are the two windows, and $WIDTH and $HEIGHT the game's
+    /// size.
     std::vector<std::string> script(const std::string& commands) const {
         return {"env", "DISPLAY=" + display, "sh", "-ec",
                 "game=$(xdotool search --sync --onlyvisible --name Graveshaft);"
                 "root=$(xdotool search --maxdepth 0 --name '');"
-                "eval $(xdotool getwindowgeometry --shell $game);" + commands};
+                "eval $(xdotool getwindowgeometry --shell $game);" +
+                    commands};
     }
 
-    void xdotool(const std::string& commands) const { EXPECT_EQ(ChildProcess(script("xdotool " + commands)).wait(), 0); }
+    void xdotool(const std::string& commands) const {
+        EXPECT_EQ(ChildProcess(script("xdotool " + commands)).wait(), 0);
+    }
 
     /// At a point of the 640 by 1136 stage.
     void click(int x, int y) const {
-        xdotool("mousemove --window $game $((" + std::to_string(x) + " * WIDTH / 640)) $((" + std::to_string(y) +
-                " * HEIGHT / 1136)) mousedown 1 sleep 0.1 mouseup 1");
+        xdotool("mousemove --window $game $((" + std::to_string(x) + " * WIDTH / 640)) $((" +
+                std::to_string(y) + " * HEIGHT / 1136)) mousedown 1 sleep 0.1 mouseup 1");
     }
 
-    json save() const { return json::parse(json::parse(game.read("storage.json")).at("savegame").get<std::string>()); }
+    json save() const {
+        return json::parse(json::parse(game.read("storage.json")).at("savegame").get<std::string>());
+    }
 
     /// Takes the focus away, which makes the game save, and gives it back.
     json saveNow() {
@@ -73,17 +79,17 @@ TEST_F(RealProgramTest, ReachesAFightTakesKeysAndSavesWhenToldToClose) {
         std::this_thread::sleep_for(500ms);
         click(320, 568); // The first level's card.
         std::this_thread::sleep_for(3s);
-        return saveNow()["stats"]["totalRuns"] == 1;
+        return saveNow()["stats"]["_ACC_runs"] == 1;
     });
     game.waitUntil("a kill", [&] {
         xdotool("key Escape sleep 1.5"); // Leaves the pause menu that the lost focus has opened.
         xdotool("keydown Left keydown Right keydown Up sleep 3 keyup Left keyup Right keyup Up");
-        return saveNow()["stats"]["totalKills"] > 0;
+        return saveNow()["stats"]["_ACC_enemyKills"] > 0;
     });
 
     game.write("storage.json", "");
     EXPECT_EQ(game.process().end(SIGTERM), 0);
-    EXPECT_GT(save()["stats"]["totalKills"], 0);
+    EXPECT_GT(save()["stats"]["_ACC_enemyKills"], 0);
 }
 
 TEST_F(RealProgramTest, KilledWhileItSavesAgainAndAgainItAlwaysStartsWithAWholeSave) {
@@ -91,8 +97,8 @@ TEST_F(RealProgramTest, KilledWhileItSavesAgainAndAgainItAlwaysStartsWithAWholeS
     platform::Random dice(1);
     for (int round = 0; round < 8; ++round) {
         game.start(display);
-        const ChildProcess flicker(script(
-            "while xdotool windowfocus $game sleep 0.002 windowfocus $root 2>/dev/null; do :; done"));
+        const ChildProcess flicker(
+            script("while xdotool windowfocus $game sleep 0.002 windowfocus $root 2>/dev/null; do :; done"));
         // Each save has a new cipher vector, so no two files are alike.
         std::set<std::string> versions;
         game.waitUntil("several saves", [&] {
@@ -102,7 +108,8 @@ TEST_F(RealProgramTest, KilledWhileItSavesAgainAndAgainItAlwaysStartsWithAWholeS
         std::this_thread::sleep_for(dice.next() * 40ms);
         game.process().end(SIGKILL);
 
-        EXPECT_THAT(versions, testing::Each(testing::Truly([](const std::string& text) { return json::accept(text); })));
+        EXPECT_THAT(versions, testing::Each(testing::Truly(
+                                  [](const std::string& text) { return json::accept(text); })));
         EXPECT_EQ(save()["billing"]["standardCurrencyCredits"], 4321);
     }
     game.start(display);

@@ -14,8 +14,6 @@
 namespace app {
 namespace {
 
-constexpr double UNLOCKED_Y = 575;
-constexpr double UNLOCKED_WIDTH = 600;
 constexpr double SHARING_Y = 710;
 constexpr double SHARING_SPACING = 150;
 
@@ -53,8 +51,7 @@ void LevelEndWindow::addUnlockedProducts(const std::vector<int>& ids) {
         }
     }
     if (!titles.empty()) {
-        addHeading(platform::format(framework::getText("gameplay.t0200"), titles), UNLOCKED_Y,
-                   UNLOCKED_WIDTH);
+        setFootnote(platform::format(framework::getText("gameplay.t0200"), titles));
     }
 }
 

@@ -18,6 +18,7 @@ using platform::VAlign;
 constexpr platform::Size TEXT_BOX{300, 80};
 constexpr double LABEL_START_X = -330;
 constexpr double VALUE_X = 30;
+constexpr double ICON_GAP = 6;
 constexpr double LINE_SLIDE_SECONDS = 0.25;
 constexpr double FADE_SECONDS = 0.05;
 
@@ -57,7 +58,7 @@ ResultLine::ResultLine(const Content& content, platform::TweenScheduler& schedul
         const auto icon = add<platform::Image>(framework::texture(ATLAS_1, content.icon));
         icon->alignPivot(HAlign::LEFT, VAlign::CENTER);
         icon->setX(VALUE_X);
-        value->setX(VALUE_X + icon->width());
+        value->setX(VALUE_X + icon->width() + ICON_GAP);
         revealNext(*icon);
     }
     if (content.record) {

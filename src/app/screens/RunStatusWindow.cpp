@@ -3,6 +3,7 @@
 #include "app/Constants.h"
 #include "app/display/Layout.h"
 #include "app/level/LevelManager.h"
+#include "app/screens/DialogParts.h"
 #include "app/screens/ResultLine.h"
 #include "app/stats/GameStatsManager.h"
 #include "framework/BuildConfig.h"
@@ -15,11 +16,15 @@
 namespace app {
 namespace {
 
-constexpr double HEADING_WIDTH = 620;
-constexpr double HEADING_HEIGHT = 80;
-constexpr double TITLE_Y = 190;
-constexpr double SUBTITLE_Y = 255;
-constexpr double FIRST_LINE_Y = 360;
+constexpr platform::Size HEADING{550, 80};
+constexpr platform::Color HEADING_HIGHLIGHT = 0xffd24a;
+constexpr double PLATE_WIDTH = 600;
+constexpr double PLATE_MARGIN = 55;
+constexpr double PLATE_ALPHA = 0.88;
+constexpr double TITLE_Y = 215;
+constexpr double SUBTITLE_Y = 280;
+constexpr double FOOTNOTE_Y = 570;
+constexpr double FIRST_LINE_Y = 370;
 constexpr double LINE_SPACING = 60;
 constexpr double LINE_DELAY = 0.15;
 
@@ -38,11 +43,14 @@ void RunStatusWindow::init(platform::Record data) {
     sheet_ = add<platform::Container>();
     sheet_->setName("statsSprite");
     sheet_->setTouchable(false);
+    plate_ = makeDialogPanel();
+    plate_->setAlpha(PLATE_ALPHA);
+    sheet_->addChild(plate_);
 
     const bool browser = framework::build().isBrowser();
     const Level* level = LevelManager::instance().currentLevel();
     if (level && level->product() && !browser) {
-        addHeading(level->product()->title(), TITLE_Y, HEADING_WIDTH);
+        addHeading(level->product()->title(), TITLE_Y, HEADING_HIGHLIGHT);
     }
     addResultLines();
 
@@ -73,24 +81,41 @@ void RunStatusWindow::addResultLines() {
         {.labelName = "timeLabelTextField", .value = framework::formatTime(stats.runTime() * 1000)},
     };
     for (int row = 0; row < std::ssize(lines); ++row) {
-        sheet_->add<ResultLine>(lines[row], scheduler(), row * LINE_DELAY)->setY(FIRST_LINE_Y + row * LINE_SPACING);
+        sheet_->add<ResultLine>(lines[row], scheduler(), row * LINE_DELAY)
+            ->setY(FIRST_LINE_Y + row * LINE_SPACING);
     }
 }
 
-void RunStatusWindow::addHeading(std::string_view text, double y, double width) {
-    const auto heading = sheet_->add<framework::ExtTextField>(width, HEADING_HEIGHT, text, FONT_1_LARGE, FONT_1_LARGE_HEIGHT);
+void RunStatusWindow::addHeading(std::string_view text, double y, platform::Color color) {
+    const auto heading = sheet_->add<framework::ExtTextField>(HEADING.width, HEADING.height, text,
+                                                              FONT_1_LARGE, FONT_1_LARGE_HEIGHT, color);
     heading->alignPivot();
     heading->setY(y);
 }
 
 void RunStatusWindow::setSubtitle(std::string_view textId) {
-    addHeading(framework::getText(textId), SUBTITLE_Y, HEADING_WIDTH);
+    addHeading(framework::getText(textId), SUBTITLE_Y, platform::WHITE);
+}
+
+void RunStatusWindow::setFootnote(std::string_view text) {
+    addHeading(text, FOOTNOTE_Y, HEADING_HIGHLIGHT);
 }
 
 void RunStatusWindow::adjustContent() {
     BackdropWindow::adjustContent();
     sheet_->setScale(fitFactor());
     sheet_->setX(stageSize().width / 2);
+
+    double top = SUBTITLE_Y;
+    double bottom = SUBTITLE_Y;
+    for (const auto& line : sheet_->children()) {
+        if (line != plate_) {
+            top = std::min(top, line->y());
+            bottom = std::max(bottom, line->y());
+        }
+    }
+    plate_->setPosition(-PLATE_WIDTH / 2, top - PLATE_MARGIN);
+    plate_->setSize(PLATE_WIDTH, bottom - top + 2 * PLATE_MARGIN);
 }
 
 void RunStatusWindow::show(double delay) {

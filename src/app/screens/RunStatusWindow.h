@@ -15,14 +15,16 @@ public:
 protected:
     /// Holds all but the frame's controls, in design units from the middle of the screen's top edge.
     platform::Container& sheet() const { return *sheet_; }
-    /// Adds a centred line of large text to the sheet.
-    void addHeading(std::string_view text, double y, double width);
     void setSubtitle(std::string_view textId);
+    /// A line under the results.
+    void setFootnote(std::string_view text);
 
 private:
+    void addHeading(std::string_view text, double y, platform::Color color);
     void addResultLines();
 
     std::shared_ptr<platform::Container> sheet_;
+    platform::DisplayObjectPtr plate_; ///< Keeps the text legible against the backdrop.
 };
 
 } // namespace app
