@@ -1,4 +1,5 @@
 #include "app/billing/BillingManager.h"
+#include "platform/ui/SystemSheets.h"
 #include "player/Lists.h"
 #include "support/RunTest.h"
 
@@ -31,6 +32,10 @@ protected:
             [&] {
                 if (due()) {
                     player->interrupt();
+                }
+                // Coming back so often brings up the rating prompt.
+                if (player->host().sheets().current()) {
+                    player->answerSheet(0);
                 }
                 if (player->state() == GAME_STATE_INGAME_MENU) {
                     player->tap("centerButton");
@@ -99,7 +104,6 @@ TEST_F(MainRoadTest, ThePlayerCanGoOnWhereverTheGameIsSentToTheBackground) {
     EXPECT_TRUE(interruptedOffer);
     EXPECT_THAT(visited, Contains(GAME_STATE_TUTORIAL_GAMEPLAY_HEALTH));
 
-    player->interrupt();
     player->tapInto("bottom/leftButton", GAME_STATE_MAIN_MENU);
 }
 

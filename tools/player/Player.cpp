@@ -13,6 +13,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/services/local/LocalAnalytics.h"
+#include "platform/ui/SystemSheets.h"
 
 #include <sstream>
 
@@ -260,6 +261,9 @@ std::vector<std::string> Player::analytics() const {
 
 void Player::fail(const std::string& problem) const {
     std::string message = problem + ", in state \"" + state() + '"';
+    if (const platform::Sheet* sheet = host_->sheets().current()) {
+        message += ", under the sheet \"" + sheet->title + '"';
+    }
     for (const std::string& error : host_->journal().errors) {
         message += "; the game logged: " + error;
     }

@@ -27,6 +27,7 @@ constexpr double STAMP_CAP = 16;
 constexpr double STAMP_MIDDLE = 4;
 constexpr double STAMP_MARGIN = 8;
 constexpr double STAMP_GAP = 15;
+constexpr double STAMP_RIGHTMOST = BASE_RESOLUTION_WIDTH / 2;
 constexpr double STAMP_START_SCALE = 1.2;
 
 std::shared_ptr<ExtTextField> addText(platform::Container& line, std::string_view text, HAlign align) {
@@ -85,7 +86,7 @@ void ResultLine::addStamp(double x) {
     stamp->setLabelFormat(framework::textFormat(FONT_2_SMALL, FONT_2_SMALL_HEIGHT));
     stamp->setLabel(framework::getText("gameplay.t0017"));
     stamp->alignPivot();
-    stamp->setX(x + stamp->width() / 2);
+    stamp->setX(std::min(x, STAMP_RIGHTMOST - stamp->width()) + stamp->width() / 2);
     stamp->setScale(STAMP_START_SCALE);
     revealNext(*stamp).scaleTo(1);
 }

@@ -18,14 +18,21 @@ TEST_F(MenusTest, EveryButtonOfTheMainMenuLeadsSomewhereAndThereIsAWayBack) {
     };
     setup.save["rate"] = {{"rateNever", true}};
     const std::pair<const char*, std::string_view> roads[] = {
-        {"leftButton", GAME_STATE_SCORES},      {"rightButton", GAME_STATE_SHOP},
-        {"leftButtonB", GAME_STATE_SETTINGS},   {"rightButtonC", GAME_STATE_MORE},
-        {"leftButtonC", GAME_STATE_MORE_GAMES}, {"centerButton", GAME_STATE_LEVEL_SELECTION},
+        {"leftButton", GAME_STATE_SCORES},
+        {"rightButton", GAME_STATE_SHOP},
+        {"leftButtonB", GAME_STATE_SETTINGS},
+        {"rightButtonC", GAME_STATE_MORE},
+        {"leftButtonC", GAME_STATE_MORE_GAMES},
+        {"centerButton", GAME_STATE_LEVEL_SELECTION},
         {"rightButtonB", GAME_STATE_CHARACTER_SELECTION},
     };
     boot();
     for (const auto& [button, state] : roads) {
-        player->tapInto(button, state);
+        player->tap(button);
+        if (player->state() == GAME_STATE_SPECIAL_PROMOTION) {
+            player->tap("button1");
+        }
+        player->waitForState(state);
         if (state == GAME_STATE_LEVEL_SELECTION || state == GAME_STATE_CHARACTER_SELECTION) {
             player->tap("bottom/leftButton");
         } else {
@@ -78,7 +85,8 @@ TEST_F(MenusTest, DebrisBeyondThePoolIsSkippedAndThePoolFillsAgain) {
     const auto flyingAfter = [&](double seconds) {
         player->run(1);
         debris->advanceTime(seconds);
-        return std::count_if(debris->children().begin(), debris->children().end(), [](const auto& clod) { return clod->visible(); });
+        return std::count_if(debris->children().begin(), debris->children().end(),
+                             [](const auto& clod) { return clod->visible(); });
     };
     debris->burst(rows);
     debris->burst(rows);
@@ -91,12 +99,14 @@ TEST_F(MenusTest, DebrisBeyondThePoolIsSkippedAndThePoolFillsAgain) {
 TEST_F(MenusTest, ADialogGrowsWithItsMessageAndItsButtonsAnswer) {
     boot();
     std::vector<bool> answers;
-    const auto listening = Game::states().on(framework::EVENT_EXIT_FINISHED, [&](const framework::TransitionData& exit) {
-        answers.push_back(exit.data["purchase"].boolean());
-    });
+    const auto listening =
+        Game::states().on(framework::EVENT_EXIT_FINISHED, [&](const framework::TransitionData& exit) {
+            answers.push_back(exit.data["purchase"].boolean());
+        });
     for (const char* button : {"button1", "button2"}) {
         Game::states().pushState(GAME_STATE_PURCHASE_CONFIRMATION);
-        auto& dialog = *framework::windowOf<framework::BaseConfirmationWindow>(GAME_STATE_PURCHASE_CONFIRMATION);
+        auto& dialog =
+            *framework::windowOf<framework::BaseConfirmationWindow>(GAME_STATE_PURCHASE_CONFIRMATION);
         dialog.setMessage("one");
         const double shortY = player->get(button).y();
         dialog.setMessage("one\ntwo\nthree");
