@@ -2,12 +2,15 @@ import {mkdirSync, writeFileSync} from 'node:fs';
 import {dirname} from 'node:path';
 import {setTimeout as sleep} from 'node:timers/promises';
 
+import {Chromium} from './Chromium.mjs';
+
 const STAGE = {width: 640, height: 1136};
 const KEY_CODES = {Escape: 27, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39};
-const PATIENCE_MILLISECONDS = 90_000;
+const PATIENCE_MILLISECONDS = 180_000;
 const POLL_MILLISECONDS = 50;
+const LONGEST_STEP_MILLISECONDS = 100;
 
-/** The game's page in a tab with storage of its own, played as a person would and followed by its trace lines. */
+/** The game's page in a browser of its own, played as a person would and followed by its trace lines. */
 export class GamePage {
   errors = [];
   traces = [];
@@ -15,11 +18,11 @@ export class GamePage {
   opened = [];
 
   /** `device` is {width, height, deviceScaleFactor, mobile, language}; a mobile one is played by touch. */
-  static async open(chromium, device) {
-    const {browserContextId} = await chromium.send('Target.createBrowserContext');
-    const {targetId} = await chromium.send('Target.createTarget', {url: 'about:blank', browserContextId});
+  static async open(device) {
+    const chromium = new Chromium();
+    const {targetId} = await chromium.send('Target.createTarget', {url: 'about:blank'});
     const {sessionId} = await chromium.send('Target.attachToTarget', {targetId, flatten: true});
-    const page = Object.assign(new GamePage(), {chromium, device, browserContextId, sessionId});
+    const page = Object.assign(new GamePage(), {chromium, device, sessionId});
     page.#listen();
     for (const domain of ['Page', 'Runtime', 'Log']) {
       await page.send(`${domain}.enable`);
@@ -46,7 +49,11 @@ export class GamePage {
   }
 
   close() {
-    return this.chromium.send('Target.disposeBrowserContext', {browserContextId: this.browserContextId});
+    return this.chromium.close();
+  }
+
+  beforeEachLoad(source) {
+    return this.send('Page.addScriptToEvaluateOnNewDocument', {source});
   }
 
   async load(site) {
@@ -74,15 +81,25 @@ export class GamePage {
     throw new Error([`Waited in vain for ${what}.`, ...this.errors, ...this.traces.slice(-10)].join('\n'));
   }
 
-  /** Whether such a line has been traced since the last one that was found. */
-  traced(ending) {
-    const index = this.traces.findIndex(line => line.endsWith(ending));
-    this.traces.splice(0, index + 1);
-    return index >= 0;
+  /** The game state on top, without its prefix; undefined while one is coming or going. */
+  get state() {
+    const change = this.traces.findLast(line => /^(StateManager::|GameState::raise)/.test(line));
+    return change?.match(/(?:EnterFinished|raise) GAME_STATE_(\w+)/)?.[1];
   }
 
   untilState(name, meanwhile) {
-    return this.until(name, () => this.traced(`onStateEnterFinished GAME_STATE_${name}`), meanwhile);
+    return this.until(name, () => this.state === name, meanwhile);
+  }
+
+  /** Waits by the game's clock, which falls behind on a busy machine. */
+  pass(seconds) {
+    return this.evaluate(`(async () => {
+      for (let left = ${seconds * 1000}, last = performance.now(); left > 0;) {
+        await new Promise(requestAnimationFrame);
+        left -= Math.min(performance.now() - last, ${LONGEST_STEP_MILLISECONDS});
+        last = performance.now();
+      }
+    })()`);
   }
 
   canvasBox() {
@@ -94,24 +111,22 @@ export class GamePage {
     return {x: box.x + x * box.width / STAGE.width, y: box.y + y * box.height / STAGE.height};
   }
 
-  /** Takes a point of the stage. */
-  async tap(place) {
+  /** Presses a point of the stage for that long, with a finger or the mouse. */
+  async tap(place, seconds = 0) {
     const point = await this.toWindow(place);
-    if (this.device.mobile) {
-      await this.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [point]});
-      await this.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-      return;
-    }
-    await this.send('Input.dispatchMouseEvent', {type: 'mouseMoved', ...point});
-    for (const type of ['mousePressed', 'mouseReleased']) {
-      await this.send('Input.dispatchMouseEvent', {type, ...point, button: 'left', clickCount: 1});
-    }
+    const mouse = type => this.send('Input.dispatchMouseEvent', {type, ...point, button: 'left', clickCount: 1});
+    const touch = (type, touchPoints) => this.send('Input.dispatchTouchEvent', {type, touchPoints});
+    await (this.device.mobile ? touch('touchStart', [point]) : mouse('mouseMoved').then(() => mouse('mousePressed')));
+    await this.pass(seconds);
+    await (this.device.mobile ? touch('touchEnd', []) : mouse('mouseReleased'));
   }
 
-  async press(key) {
-    for (const type of ['rawKeyDown', 'keyUp']) {
-      await this.send('Input.dispatchKeyEvent', {type, key, code: key, windowsVirtualKeyCode: KEY_CODES[key]});
-    }
+  async press(key, seconds = 0) {
+    const send = type =>
+      this.send('Input.dispatchKeyEvent', {type, key, code: key, windowsVirtualKeyCode: KEY_CODES[key]});
+    await send('rawKeyDown');
+    await this.pass(seconds);
+    await send('keyUp');
   }
 
   async screenshot(file) {

@@ -8,9 +8,7 @@ const TEXTS = {
     downloadFailed: 'The game could not be downloaded. Check your connection.',
     graphicsLost: 'The browser took the graphics away from the game.',
     failed: 'The game has stopped because of a problem.',
-    closed: 'Thanks for playing!',
     tryAgain: 'Try again',
-    playAgain: 'Play again',
   },
   es: {
     loading: 'Cargando…',
@@ -18,9 +16,7 @@ const TEXTS = {
     downloadFailed: 'No se pudo descargar el juego. Revisa tu conexión.',
     graphicsLost: 'El navegador le quitó los gráficos al juego.',
     failed: 'El juego se detuvo por un problema.',
-    closed: '¡Gracias por jugar!',
     tryAgain: 'Reintentar',
-    playAgain: 'Volver a jugar',
   },
   pt: {
     loading: 'Carregando…',
@@ -28,9 +24,7 @@ const TEXTS = {
     downloadFailed: 'Não foi possível baixar o jogo. Verifique sua conexão.',
     graphicsLost: 'O navegador tirou os gráficos do jogo.',
     failed: 'O jogo parou por causa de um problema.',
-    closed: 'Obrigado por jogar!',
     tryAgain: 'Tentar de novo',
-    playAgain: 'Jogar de novo',
   },
 };
 const GAME_KEYS = ['ArrowLeft', 'ArrowUp', 'ArrowRight', 'Escape'];
@@ -43,11 +37,11 @@ const [canvas, cover, message, progress, detail, again] =
   ['canvas', 'cover', 'message', 'progress', 'detail', 'again'].map(id => document.getElementById(id));
 
 /** Covers the game for good. Only the first reason is shown, since later ones follow from it. */
-function showEnd(text, reason = '', buttonText = texts.tryAgain) {
+function showEnd(text, reason = '') {
   if (again.hidden) {
     message.textContent = text;
     detail.textContent = reason;
-    again.textContent = buttonText;
+    again.textContent = texts.tryAgain;
     progress.hidden = true;
     again.hidden = cover.hidden = false;
   }
@@ -122,8 +116,7 @@ async function play(files) {
   const game = await createGame({
     canvas,
     wasmBinary: files.get(PROGRAM),
-    onGameEnded: problem =>
-      problem === null ? showEnd(texts.closed, '', texts.playAgain) : showEnd(texts.failed, problem),
+    onGameEnded: reason => showEnd(texts.failed, reason),
     onAbort: reason => showEnd(texts.failed, String(reason)),
   });
   files.delete(PROGRAM);

@@ -26,8 +26,8 @@ void pageOpen(const char* url);
 bool pageCall(const char* function, const char* arguments);
 /// Keeps sounds running silently until the player's first touch lets the browser play them.
 void pageStartSoundOnTouch();
-/// Tells the page that the game is over for good. `problem` is null unless it failed.
-void pageGameEnded(const char* problem);
+/// Tells the page that the program has stopped. A player leaves by closing the page, so this is always a failure.
+void pageGameEnded(const char* reason);
 }
 
 namespace platform {

@@ -102,7 +102,7 @@ mergeInto(LibraryManager.library, {
     }, outputBuffer.duration * 1000);
   },
 
-  pageGameEnded: function (problem) {
-    Module['onGameEnded'](problem ? UTF8ToString(problem) : null);
+  pageGameEnded: function (reason) {
+    Module['onGameEnded'](UTF8ToString(reason));
   },
 });

@@ -16,7 +16,7 @@ void PageStores::write(std::string_view name, std::string_view text) {
 }
 
 std::string PageStores::location(std::string_view name) const {
-    return keyOf(name) + " in the browser's local storage";
+    return keyOf(name) + " (in the browser's data for this site)";
 }
 
 } // namespace platform

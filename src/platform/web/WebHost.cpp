@@ -42,6 +42,7 @@ bool survives(const std::function<void()>& work) {
         work();
         return true;
     } catch (const std::exception& error) {
+        emscripten_console_error(error.what());
         pageGameEnded(error.what());
         return false;
     }
@@ -85,7 +86,7 @@ bool WebHost::onAnimationFrame() {
         return true;
     }
     setActive(false);
-    pageGameEnded(*exitStatus() == EXIT_SUCCESS ? nullptr : lastError_.c_str());
+    pageGameEnded(lastError_.c_str());
     return false;
 }
 
