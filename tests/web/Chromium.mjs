@@ -4,6 +4,7 @@ import {mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 
+const ANSWER_MILLISECONDS = 120_000;
 const FLAGS = [
   '--headless', '--remote-debugging-pipe', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
   '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -35,7 +36,10 @@ export class Chromium extends EventEmitter {
   send(method, params = {}, sessionId = undefined) {
     const id = ++this.#lastCall;
     this.#process.stdio[3].write(JSON.stringify({id, method, params, sessionId}) + '\0');
-    return new Promise((resolve, reject) => this.#calls.set(id, {method, resolve, reject}));
+    return new Promise((resolve, reject) => {
+      this.#calls.set(id, {method, resolve, reject});
+      setTimeout(() => reject(new Error(`${method}: no answer`)), ANSWER_MILLISECONDS).unref();
+    });
   }
 
   async close() {

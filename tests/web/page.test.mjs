@@ -24,7 +24,7 @@ const LANES = [
   {key: 'ArrowRight', button: [510, 1030]},
 ];
 
-const MENU_ENTRANCE_SECONDS = 4;
+const MENU_ENTRANCE_SECONDS = 5;
 const FIGHT_SECONDS = 21;
 
 /** Notes in `heard` whether anything but silence has gone to speakers that are on. */
@@ -140,7 +140,8 @@ describe('the browser build', {concurrency: 3}, () => {
       await page.resize(narrow);
       await page.pass(MENU_ENTRANCE_SECONDS);
       await assertStageFits(page, narrow);
-      await page.until('the link', () => page.opened.length > 0, () => page.tap(STORE_BADGE, 0.2));
+      await page.tap(STORE_BADGE);
+      await page.until('the link', () => page.opened.length > 0);
       assert.match(page.opened[0], /^https:/);
       assert.deepEqual(page.errors, []);
     }));
