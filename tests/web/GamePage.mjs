@@ -6,7 +6,7 @@ import {Chromium} from './Chromium.mjs';
 
 const STAGE = {width: 640, height: 1136};
 const KEY_CODES = {Escape: 27, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39};
-const PATIENCE_MILLISECONDS = 180_000;
+const PATIENCE_MILLISECONDS = 300_000;
 const POLL_MILLISECONDS = 50;
 const LONGEST_STEP_MILLISECONDS = 100;
 

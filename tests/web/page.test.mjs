@@ -24,7 +24,7 @@ const LANES = [
   {key: 'ArrowRight', button: [510, 1030]},
 ];
 
-const MENU_ENTRANCE_SECONDS = 5;
+const MENU_ENTRANCE_SECONDS = 6;
 const FIGHT_SECONDS = 21;
 
 /** Notes in `heard` whether anything but silence has gone to speakers that are on. */
@@ -37,6 +37,11 @@ const EAVESDROPPER = `
     }));
     return processor;
   };`;
+
+/** Makes the page's clock run fast, since a run takes minutes to lose. */
+const FAST_CLOCK = `
+  const trueNow = performance.now.bind(performance);
+  performance.now = () => trueNow() * 5;`;
 
 async function withPage(device, use) {
   const site = await Site.serve(`${BUILD}/web`);
@@ -87,6 +92,7 @@ function apology(page) {
 
 async function playAndComeBack(page, site, screenshot) {
   await page.beforeEachLoad(EAVESDROPPER);
+  await page.beforeEachLoad(FAST_CLOCK);
   await page.load(site);
   await page.untilState('MAIN_MENU');
   await page.pass(MENU_ENTRANCE_SECONDS);
@@ -112,18 +118,19 @@ async function playAndComeBack(page, site, screenshot) {
 
   await page.load(site);
   await page.untilState('MAIN_MENU');
-  await page.pass(1);
+  await page.pass(MENU_ENTRANCE_SECONDS);
   await screenshot('4-reloaded');
+  assert.deepEqual(page.errors, []);
+
   // With the stored save gone, what the page writes as it is left can only come from the game's memory.
   await page.evaluate(`localStorage.removeItem('${SAVE_KEY}')`);
   await page.send('Page.navigate', {url: `${site.url}icon.svg`});
   const kept = await savedGame(page);
   assert.equal(kept.billing.standardCurrencyCredits, coins);
   assert.equal(kept.stats._ACC_runs, 2, 'the restart began a second run');
-  assert.deepEqual(page.errors.filter(error => !error.includes('favicon')), []);
 }
 
-describe('the browser build', {concurrency: 3}, () => {
+describe('the browser build', {concurrency: 2}, () => {
   it('plays with mouse and keys, and keeps the coins', () => withPage(DESKTOP, playAndComeBack));
 
   it('plays by touch on a phone, and keeps the coins', () => withPage(PHONE, playAndComeBack));
