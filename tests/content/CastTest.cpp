@@ -41,7 +41,8 @@ public:
 private:
     template <AnimationEvent... Events>
     void hear() {
-        (actor_->addAnimationEventCallback(Events, CharacterCallback::of<&Rehearsal::note<Events>>(*this)), ...);
+        (actor_->addAnimationEventCallback(Events, CharacterCallback::of<&Rehearsal::note<Events>>(*this)),
+         ...);
     }
 
     template <AnimationEvent Event>
@@ -82,7 +83,7 @@ void rehearseEnemy(Rehearsal& rehearsal) {
     EXPECT_TRUE(rehearsal.actor().lifeBarPosition());
     rehearseMoves(rehearsal, 0, ANIM_STATE_IDLE_STAND);
     rehearseMoves(rehearsal, 1, ANIM_STATE_IDLE_CROUCH);
-    if (rehearsal.actor().behaviorType() == BEHAVIOR_BOSS) {
+    if (rehearsal.actor().behaviorType() == BEHAVIOR_TYPE_ENEMY_BOSS) {
         rehearsal.expect(ANIM_TRIGGER_CROUCH_STAND, EVENT_CROUCH_STAND);
         rehearsal.expect(ANIM_TRIGGER_STAND_JUMP, EVENT_JUMP);
     }
@@ -104,7 +105,7 @@ TEST_F(Cast, EverySequencePlaysAndRaisesTheEventThatTheRunWaitsFor) {
                 EXPECT_EQ(rehearsal.play(sequence->id), sequence->sequence.back().state);
             }
         }
-        if (data->behaviorType == BEHAVIOR_HERO)
+        if (data->behaviorType == BEHAVIOR_TYPE_PLAYER)
             rehearseHero(rehearsal);
         else
             rehearseEnemy(rehearsal);

@@ -28,8 +28,8 @@ protected:
             int bosses = 0;
             for (const auto& [id, quantity] : wave.enemies.at(scenario)) {
                 const auto& definition = levels().charactersData().at(id);
-                ASSERT_TRUE(definition && definition->behaviorType != BEHAVIOR_HERO) << id;
-                bosses += definition->behaviorType == BEHAVIOR_BOSS ? quantity : 0;
+                ASSERT_TRUE(definition && definition->behaviorType != BEHAVIOR_TYPE_PLAYER) << id;
+                bosses += definition->behaviorType == BEHAVIOR_TYPE_ENEMY_BOSS ? quantity : 0;
             }
             // The bodies of the final wave's bosses keep their places.
             EXPECT_LT(final ? bosses : 0, places);

@@ -59,7 +59,7 @@ TEST_F(LevelEnding, AVictoryPaysUnlocksTheNextLevelsAndChoosesTheFirstOfThem) {
 TEST_F(LevelEnding, AnEndInTheFrameOfAnotherStateChangeStillShowsTheResultsAndPaysOnce) {
     startRunWithoutRewards(WATCHING);
     gameplay().setCoinDoublerValue(2);
-    Character& enemy = playUntilLanded(BEHAVIOR_ZOMBIE);
+    Character& enemy = playUntilLanded(BEHAVIOR_TYPE_ENEMY_NORMAL);
     gameplay().attackEnemy(enemy, enemy.health());
     const int worth = static_cast<int>(2 * enemy.standardCurrency());
     playUntilAHeroFalls();

@@ -33,8 +33,9 @@ TEST_F(RunFlow, ANewPlayerWinsTheFirstLevelByTouch) {
     EXPECT_TRUE(bot->playToEnd());
     EXPECT_THAT(runClock(), AllOf(Ge(60), Le(150)));
     EXPECT_EQ(player->storedSave()["levels"]["levels"][0]["completed"], true);
-    EXPECT_NE(findEnemy([](const Character& enemy) { return enemy.behaviorType() == BEHAVIOR_BOSS; }),
-              nullptr)
+    EXPECT_NE(
+        findEnemy([](const Character& enemy) { return enemy.behaviorType() == BEHAVIOR_TYPE_ENEMY_BOSS; }),
+        nullptr)
         << "the last boss stays where it fell";
 }
 
@@ -80,7 +81,7 @@ TEST_F(RunFlow, ARezKitRevivesThePartyOnceAndTheFightWaitsForIt) {
 
 TEST_F(RunFlow, ABossHopsToAnotherLaneAfterTwoAttacks) {
     startRun(0);
-    Character& boss = playUntilLanded(BEHAVIOR_BOSS);
+    Character& boss = playUntilLanded(BEHAVIOR_TYPE_ENEMY_BOSS);
     boss.setTotalHealth(1e6);
     boss.setHealth(1e6);
     std::set<int> visited;
@@ -175,6 +176,45 @@ TEST_F(RunFlow, AWaveStillEndsWhenItsEnemiesHaveNoActors) {
     startRun(0, WATCHING);
     gameplay().characterPools().disposeCharacterPoolsExcept({0, 1, 2});
     EXPECT_TRUE(bot->playToEnd());
+}
+
+TEST_F(RunFlow, AnEnemyThatFindsNoFreeSlotComesLater) {
+    constexpr int CROWDED_WAVE = 4;
+    startRun(0, WATCHING);
+    levels().setupStart(0, CROWDED_WAVE, 0);
+    int toKill = 0;
+    for (const auto& [id, quantity] : levels().level(0)->wavesData()[CROWDED_WAVE].enemies.at(0)) {
+        toKill += quantity;
+    }
+
+    // The slots of the dead stay taken until long after the last enemy was due.
+    std::set<PositionSlot*> slots;
+    const auto killArrivals = [&] {
+        if (Character* enemy = findEnemy(&Character::ready)) {
+            slots.insert(enemy->positionSlot());
+            gameplay().attackEnemy(*enemy, enemy->health());
+            --toKill;
+        }
+    };
+    const auto setOccupied = [&](bool occupied) {
+        for (PositionSlot* slot : slots) {
+            slot->occupied = occupied;
+        }
+    };
+    bot->playUntil("a minute", [&] {
+        killArrivals();
+        setOccupied(true);
+        return runClock() > 60;
+    });
+    ASSERT_GT(toKill, 0);
+    ASSERT_EQ(levels().waveIndex(), CROWDED_WAVE);
+
+    setOccupied(false);
+    bot->playUntil("the next wave", [&] {
+        killArrivals();
+        return levels().waveIndex() > CROWDED_WAVE;
+    });
+    EXPECT_EQ(toKill, 0);
 }
 
 TEST_F(RunFlow, CoveringTheRunFreezesItAndReleasesTheLanes) {

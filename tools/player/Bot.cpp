@@ -154,8 +154,8 @@ void Bot::letGo() {
 
 // A button without stock, or whose effect is running, ignores the tap.
 void Bot::usePowerUps() {
-    const int bosses = countThreats(BEHAVIOR_BOSS);
-    const int enemies = bosses + countThreats(BEHAVIOR_ZOMBIE);
+    const int bosses = countThreats(BEHAVIOR_TYPE_ENEMY_BOSS);
+    const int enemies = bosses + countThreats(BEHAVIOR_TYPE_ENEMY_NORMAL);
     const std::pair<int, bool> occasions[] = {
         {POWER_UP_MEDIKIT, lowestHealthRatio() < LOW_HEALTH},
         {POWER_UP_ATTACK_BOOST, bosses > 0},

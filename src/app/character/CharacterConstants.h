@@ -4,7 +4,11 @@
 
 namespace app {
 
-enum BehaviorType : int { BEHAVIOR_HERO = 0, BEHAVIOR_ZOMBIE = 1, BEHAVIOR_BOSS = 2 };
+enum BehaviorType : int {
+    BEHAVIOR_TYPE_PLAYER = 0,
+    BEHAVIOR_TYPE_ENEMY_NORMAL = 1,
+    BEHAVIOR_TYPE_ENEMY_BOSS = 2
+};
 
 /// What a hit knocks out of a character.
 enum HitType : int { HIT_TYPE_BLOOD = 0, HIT_TYPE_METAL = 1 };

@@ -30,7 +30,7 @@ using MoveSets = std::vector<framework::Distribution<Move>>;
 /// The unchanging definition of a hero, a zombie or a boss.
 struct CharacterData {
     int id = -1;
-    BehaviorType behaviorType = BEHAVIOR_HERO;
+    BehaviorType behaviorType = BEHAVIOR_TYPE_PLAYER;
     double health = 0;
     double healthRegenRate = 0;
     double attackRate = 0; ///< The least seconds between two attacks.

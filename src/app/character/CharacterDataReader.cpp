@@ -58,7 +58,8 @@ private:
 
     void readFigures() {
         data_.id = readCode(record_, "id");
-        data_.behaviorType = static_cast<BehaviorType>(readCode(record_, "behavior", BEHAVIOR_BOSS));
+        data_.behaviorType =
+            static_cast<BehaviorType>(readCode(record_, "behavior", BEHAVIOR_TYPE_ENEMY_BOSS));
         data_.health = record_["health"].number();
         data_.healthRegenRate = record_["health-regen-rate"].number();
         data_.attackRate = record_["attack-rate"].number();
@@ -141,7 +142,7 @@ private:
 
     template <typename Move>
     MoveSets<Move> readSets(std::string_view key) const {
-        MoveSets<Move> sets(data_.behaviorType == BEHAVIOR_HERO ? 1 : 2);
+        MoveSets<Move> sets(data_.behaviorType == BEHAVIOR_TYPE_PLAYER ? 1 : 2);
         for (const Record entry : record_[key].items()) {
             auto& set = slotFor(sets, readCode(entry, "id"));
             set.clear();
@@ -153,7 +154,7 @@ private:
                 refuse(format("no move of set %s of its %s can be chosen", entry["id"].integer(), key));
             framework::normalizeDistribution(set);
         }
-        if (sets[0].empty() || (data_.behaviorType != BEHAVIOR_HERO && sets[1].empty()))
+        if (sets[0].empty() || (data_.behaviorType != BEHAVIOR_TYPE_PLAYER && sets[1].empty()))
             refuse(format("it lacks a set of %s for a lane", key));
         return sets;
     }
@@ -165,7 +166,7 @@ private:
 
     /// The sequences that the run itself triggers.
     void checkStockSequences() const {
-        if (data_.behaviorType == BEHAVIOR_HERO) {
+        if (data_.behaviorType == BEHAVIOR_TYPE_PLAYER) {
             if (!data_.displayData.findSequence(ANIM_TRIGGER_IDLE_UP))
                 requireSequence(ANIM_TRIGGER_IDLE_STAND);
             requireSequence(ANIM_TRIGGER_CELEBRATE);
@@ -173,7 +174,7 @@ private:
         }
         for (const int trigger : {ANIM_TRIGGER_IDLE_AIR, ANIM_TRIGGER_LAND_STAND, ANIM_TRIGGER_LAND_CROUCH})
             requireSequence(trigger);
-        if (data_.behaviorType == BEHAVIOR_BOSS) {
+        if (data_.behaviorType == BEHAVIOR_TYPE_ENEMY_BOSS) {
             requireSequence(ANIM_TRIGGER_STAND_JUMP);
             requireSequence(ANIM_TRIGGER_CROUCH_STAND);
         }

@@ -20,6 +20,7 @@
 namespace app {
 namespace {
 
+using framework::GameActions;
 using framework::TransitionData;
 
 constexpr std::array STATES_THAT_BACK_CLOSES{GAME_STATE_INGAME_MENU, GAME_STATE_MORE, GAME_STATE_SCORES,
@@ -28,7 +29,20 @@ constexpr std::array STATES_THAT_BACK_CLOSES{GAME_STATE_INGAME_MENU, GAME_STATE_
 
 bool isHero(int id) {
     const CharacterTable& characters = LevelManager::instance().charactersData();
-    return id >= 0 && id < std::ssize(characters) && characters[id] && characters[id]->behaviorType == BEHAVIOR_HERO;
+    return id >= 0 && id < std::ssize(characters) && characters[id] &&
+           characters[id]->behaviorType == BEHAVIOR_TYPE_PLAYER;
+}
+
+void executeActions(const GameActions& actions) {
+    for (const auto& action : actions) {
+        action->doAction();
+    }
+}
+
+void revertActions(const GameActions& actions) {
+    for (const auto& action : actions) {
+        action->undoAction();
+    }
 }
 
 } // namespace
@@ -118,16 +132,10 @@ void Game::listenToApp() {
 
 void Game::listenToManager(platform::EventDispatcher& manager) {
     listen(manager, framework::EVENT_SAVE_CHANGED, [this] { writeSave(); });
-    listen(manager, framework::EVENT_PROCESS_ACTIONS, [](const framework::GameActions& actions) {
-        for (const auto& action : actions) {
-            action->doAction();
-        }
-    });
-    listen(manager, framework::EVENT_REVERT_ACTIONS, [](const framework::GameActions& actions) {
-        for (const auto& action : actions) {
-            action->undoAction();
-        }
-    });
+    listen(manager, framework::EVENT_PROCESS_ACTIONS,
+           [](const GameActions& actions) { executeActions(actions); });
+    listen(manager, framework::EVENT_REVERT_ACTIONS,
+           [](const GameActions& actions) { revertActions(actions); });
 }
 
 void Game::onAppActivated() {

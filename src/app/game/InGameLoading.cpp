@@ -106,7 +106,7 @@ void InGameLoading::gatherCharacters() {
         }
     } else if (target_ == GAME_STATE_CHARACTER_SELECTION) {
         for (const auto& definition : reversed(levels.charactersData())) {
-            if (definition && definition->behaviorType == BEHAVIOR_HERO) {
+            if (definition && definition->behaviorType == BEHAVIOR_TYPE_PLAYER) {
                 charactersToLoad_.push_back(definition->id);
             }
         }

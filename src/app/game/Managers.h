@@ -60,7 +60,6 @@ struct Managers {
     SettingsManager settings;
     TabbedWindowsFactory tabbedWindows;
 
-    // Menus and dialogs.
     WindowsFactory dialogs;
     std::shared_ptr<CommonScreenBackground> backdrop = std::make_shared<CommonScreenBackground>();
 

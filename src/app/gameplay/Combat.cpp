@@ -35,7 +35,7 @@ int laneOf(const Character& character) {
 
 /// Enemies on the roof have attacks and deaths of their own.
 std::size_t variantSetOf(const Character& character) {
-    return character.behaviorType() != BEHAVIOR_HERO && laneOf(character) == QUEUE_CENTER ? 1 : 0;
+    return character.behaviorType() != BEHAVIOR_TYPE_PLAYER && laneOf(character) == QUEUE_CENTER ? 1 : 0;
 }
 
 bool isIdle(const Character& character) {
@@ -159,14 +159,15 @@ void Combat::kill(Character& enemy) {
 void Combat::onEnemyDieAnimation(Character& enemy) {
     enemy.wave()->enemyDown();
     // The bosses of the final wave stay where they fell, as trophies.
-    if (enemy.behaviorType() != BEHAVIOR_BOSS || !LevelManager::instance().inFinalWave()) {
+    if (enemy.behaviorType() != BEHAVIOR_TYPE_ENEMY_BOSS || !LevelManager::instance().inFinalWave()) {
         parts_.lanes.remove(enemy);
         parts_.bodies.fadeAway(enemy);
     }
 }
 
 void Combat::startEnemyAttack(Character& enemy) {
-    if (enemy.behaviorType() != BEHAVIOR_BOSS || enemy.lastQueueAttacks() < BOSS_ATTACKS_PER_LANE) {
+    if (enemy.behaviorType() != BEHAVIOR_TYPE_ENEMY_BOSS ||
+        enemy.lastQueueAttacks() < BOSS_ATTACKS_PER_LANE) {
         enemy.setLastQueueAttacks(enemy.lastQueueAttacks() + 1);
     } else if (parts_.arrival.hop(enemy)) {
         return;

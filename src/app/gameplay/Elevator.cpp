@@ -127,9 +127,7 @@ void Elevator::dispose() {
 }
 
 Point standingPoint(const Character& character, const PositionSlot& slot) {
-    return slot.queueId == PositionSlot::NO_QUEUE
-               ? slot.position
-               : slot.offsetBy(character.data().displacements[slot.queueId]);
+    return slot.offsetBy(character.data().displacements[slot.queueId]);
 }
 
 } // namespace app

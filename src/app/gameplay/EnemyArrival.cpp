@@ -3,8 +3,8 @@
 #include "app/Constants.h"
 #include "app/character/Character.h"
 #include "app/gameplay/CharacterPools.h"
-#include "app/hud/HUDManager.h"
 #include "app/hud/FeedbackSystem.h"
+#include "app/hud/HUDManager.h"
 #include "app/tutorial/Tutorial.h"
 
 namespace app {
@@ -50,12 +50,15 @@ int EnemyArrival::getFreeRandomQueue(int excludeQueueId) {
 
 void EnemyArrival::addEnemy(int characterId, int queueId, Wave& wave) {
     Character* enemy = pools_.take(characterId);
-    PositionSlot* slot = enemy ? lanes_.claimSlot(queueId, run_.random) : nullptr;
-    if (!slot) {
-        if (enemy) {
-            pools_.giveBack(*enemy);
-        }
+    if (!enemy) {
         wave.enemyDown();
+        return;
+    }
+    PositionSlot* slot = lanes_.claimSlot(queueId, run_.random);
+    if (!slot) {
+        // A hopping boss is off its lane's list a moment before it lets go of its slot.
+        pools_.giveBack(*enemy);
+        wave.putBack(characterId);
         return;
     }
 
@@ -75,8 +78,9 @@ void EnemyArrival::addEnemy(int characterId, int queueId, Wave& wave) {
     run_.field.elevator().addEnemy(*enemy);
     run_.clocks.scheduler.add(*enemy);
     HUDManager::instance().enemyAdded(*enemy);
-    if (enemy->behaviorType() == BEHAVIOR_BOSS && !enemy->data().nameText.empty()) {
-        FeedbackSystem::instance().addMessage(enemy->data().nameText, nullptr, FeedbackSystem::MESSAGE_PRIORITY_MEDIUM, BOSS_NAME_SECONDS);
+    if (enemy->behaviorType() == BEHAVIOR_TYPE_ENEMY_BOSS && !enemy->data().nameText.empty()) {
+        FeedbackSystem::instance().addMessage(enemy->data().nameText, nullptr,
+                                              FeedbackSystem::MESSAGE_PRIORITY_MEDIUM, BOSS_NAME_SECONDS);
     }
 }
 

@@ -17,7 +17,7 @@ public:
     void listenTo(Character& enemy);
 
     int getFreeRandomQueue(int excludeQueueId) override;
-    /// An enemy for whom there is no actor or no slot counts as defeated.
+    /// An enemy for whom there is no actor counts as defeated; one without a slot comes later.
     void addEnemy(int characterId, int queueId, Wave& wave) override;
     /// Sends a boss on its way to another lane. False when none has room.
     bool hop(Character& boss);

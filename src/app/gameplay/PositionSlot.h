@@ -4,15 +4,12 @@
 
 namespace app {
 
-/// A place where a character stands or from which it leaps, in the car's coordinates.
+/// A place where a character stands, in the car's coordinates.
 struct PositionSlot {
-    /// The lane of a spawn point.
-    static constexpr int NO_QUEUE = -1;
-
-    int queueId = NO_QUEUE;
+    int queueId = 0;
     platform::Point position;
     int orientation = 1; ///< +1 faces right, -1 left.
-    int zindex = -1;     ///< Lower ones are drawn behind.
+    int zindex = 0;      ///< Lower ones are drawn behind.
     bool occupied = false;
 
     /// Where an offset made for a figure that faces right ends up from here.

@@ -35,7 +35,7 @@ Run::Run(RunContext context, platform::EventDispatcher& events, CharacterPools& 
 }
 
 void Run::listenTo(Character& actor) {
-    if (actor.behaviorType() != BEHAVIOR_HERO) {
+    if (actor.behaviorType() != BEHAVIOR_TYPE_PLAYER) {
         arrival_.listenTo(actor);
         combat_.listenTo(actor);
     }

@@ -14,7 +14,7 @@ constexpr double PLAYER_BAR_HEIGHT = 220;
 constexpr double LEAST_ENEMY_PROGRESS = 0.1;
 
 bool isBoss(const Character& character) {
-    return character.behaviorType() == BEHAVIOR_BOSS;
+    return character.behaviorType() == BEHAVIOR_TYPE_ENEMY_BOSS;
 }
 
 } // namespace
@@ -24,9 +24,11 @@ LifeBars::LifeBars() {
     for (auto& bar : playerBars_)
         bar = add<GLifeBar>("player_life_bar_background", "player_life_bar_foreground");
     for (int i = 0; i < ZOMBIE_BAR_COUNT; ++i)
-        enemyBars_.push_back({add<GLifeBar>("enemy_life_bar_background_0", "enemy_life_bar_foreground_0"), false});
+        enemyBars_.push_back(
+            {add<GLifeBar>("enemy_life_bar_background_0", "enemy_life_bar_foreground_0"), false});
     for (int i = 0; i < BOSS_BAR_COUNT; ++i)
-        enemyBars_.push_back({add<GLifeBar>("enemy_life_bar_background_1", "enemy_life_bar_foreground_1"), true});
+        enemyBars_.push_back(
+            {add<GLifeBar>("enemy_life_bar_background_1", "enemy_life_bar_foreground_1"), true});
     reset();
 }
 
@@ -79,7 +81,8 @@ void LifeBars::follow(const platform::DisplayObject& elevator, const PerLane<Pos
         const int facing = entry.forBoss && !enemy->ready() ? 1 : enemy->positionSlot()->orientation;
         const Point feet = fromElevator.apply(enemy->sprite()->position());
         const double margin = entry.bar->width() / 2;
-        entry.bar->setPosition(std::max(margin, std::min(feet.x + offset.x * facing, width_ - margin)), feet.y + offset.y);
+        entry.bar->setPosition(std::max(margin, std::min(feet.x + offset.x * facing, width_ - margin)),
+                               feet.y + offset.y);
     }
 }
 

@@ -30,7 +30,7 @@ public:
 
     /// A lane in which the current wave has room, or NO_FREE_QUEUE.
     virtual int getFreeRandomQueue(int excludeQueueId = NO_FREE_QUEUE) = 0;
-    /// Must call `wave.enemyDown()` for this enemy, at once or when it dies.
+    /// Must call `wave.enemyDown()` for this enemy, at once or when it dies, unless it puts it back.
     virtual void addEnemy(int characterId, int queueId, Wave& wave) = 0;
 };
 

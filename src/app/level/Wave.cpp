@@ -27,4 +27,14 @@ int Wave::getRandomEnemy(double time, platform::Random& random) {
     return characterId;
 }
 
+void Wave::putBack(int characterId) {
+    for (Stock& stock : stored_) {
+        if (stock.characterId == characterId) {
+            ++stock.count;
+            return;
+        }
+    }
+    stored_.push_back({characterId, 1});
+}
+
 } // namespace app

@@ -14,13 +14,15 @@ public:
     const WaveData& waveData() const { return *waveData_; }
     double startTime() const { return startTime_; }
 
-    /// One of its enemies has died, or could not be placed.
+    /// One of its enemies has died, or had no actor to play it.
     void enemyDown() { --enemiesAlive_; }
     bool wiped() const { return enemiesAlive_ <= 0; }
 
     bool isEnemyTime(double time) const { return !stored_.empty() && time >= nextEnemyTime_; }
     /// Takes out the next enemy, every kind being as likely as any other, and gives its character id.
     int getRandomEnemy(double time, platform::Random& random);
+    /// An enemy that was taken out could not be placed, and is still to come.
+    void putBack(int characterId);
 
 private:
     struct Stock {

@@ -117,7 +117,7 @@ void GameStatsManager::addStandardCurrency(int value) {
 
 void GameStatsManager::enemyKilled(const Character& enemy) {
     increment(career_.enemyKills);
-    if (enemy.behaviorType() == BEHAVIOR_BOSS) {
+    if (enemy.behaviorType() == BEHAVIOR_TYPE_ENEMY_BOSS) {
         testBossKill();
     }
     rules_.reach(ACHIEVEMENT_CATEGORY_KILL_N_ENEMIES, career_.enemyKills);

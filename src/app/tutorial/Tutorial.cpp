@@ -3,11 +3,11 @@
 #include "app/Constants.h"
 #include "app/character/Character.h"
 #include "app/gameplay/GameplayManager.h"
+#include "app/screens/TutorialPopUp.h"
 #include "app/tutorial/TapHints.h"
 #include "framework/core/AssetManager.h"
 #include "framework/states/GameState.h"
 #include "framework/states/GameStateManager.h"
-#include "app/screens/TutorialPopUp.h"
 #include "platform/display/Image.h"
 
 #include <nlohmann/json.hpp>
@@ -79,7 +79,7 @@ void Tutorial::reset() {
 }
 
 void Tutorial::onEnemyLanded(const Character& enemy) {
-    explain(enemy.behaviorType() == BEHAVIOR_BOSS ? BOSS : GAMEPLAY_ATTACK);
+    explain(enemy.behaviorType() == BEHAVIOR_TYPE_ENEMY_BOSS ? BOSS : GAMEPLAY_ATTACK);
 }
 
 void Tutorial::onHeroHit(const Character& hero) {
@@ -95,7 +95,8 @@ void Tutorial::onStaminaSpent(double left) {
 void Tutorial::explain(Step step) {
     // Of two steps that fall due in one frame, the second waits for its next occasion.
     GameStateManager& states = GameStateManager::instance();
-    if (!enabled_ || explained(step) || states.transitioning() || states.currentStateId() != GAME_STATE_GAMEPLAY)
+    if (!enabled_ || explained(step) || states.transitioning() ||
+        states.currentStateId() != GAME_STATE_GAMEPLAY)
         return;
     easeClocksTo(0);
     if (step == GAMEPLAY_ATTACK)

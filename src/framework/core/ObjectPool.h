@@ -39,10 +39,6 @@ public:
 
     void returnObject(std::shared_ptr<T> object) { spare_.push_back(std::move(object)); }
 
-    std::size_t spareCount() const { return spare_.size(); }
-    /// Spare or lent.
-    std::size_t totalCount() const { return totalCount_; }
-
 private:
     void grow(std::size_t count) {
         totalCount_ += count;

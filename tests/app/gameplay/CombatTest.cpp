@@ -25,7 +25,7 @@ TEST_F(Combat, ABlowStrikesEveryLandedEnemyOfItsLaneAndNoOther) {
 
 TEST_F(Combat, AnEmptyLaneCostsExtraAndTheDoublerHalvesIt) {
     startRun(0, WATCHING);
-    const int busyLane = playUntilLanded(BEHAVIOR_ZOMBIE).positionSlot()->queueId;
+    const int busyLane = playUntilLanded(BEHAVIOR_TYPE_ENEMY_NORMAL).positionSlot()->queueId;
     const auto costOfAttack = [&](int lane) {
         gameplay().setStamina(1);
         gameplay().activeActionButtons()[lane] = 0;
@@ -44,7 +44,7 @@ TEST_F(Combat, AnEmptyLaneCostsExtraAndTheDoublerHalvesIt) {
 
 TEST_F(Combat, EnemiesStrikeOnWholeSecondsAndRoundTheirRestUp) {
     startRun(0, WATCHING);
-    Character& enemy = playUntilLanded(BEHAVIOR_ZOMBIE);
+    Character& enemy = playUntilLanded(BEHAVIOR_TYPE_ENEMY_NORMAL);
     enemy.setAttackRate(1.5);
     const auto nextAttack = [&] {
         const double last = enemy.lastAttackTime();
@@ -57,7 +57,7 @@ TEST_F(Combat, EnemiesStrikeOnWholeSecondsAndRoundTheirRestUp) {
 
 TEST_F(Combat, ADeadEnemyDoesNotHealAndItsBodyLingersForTwoSeconds) {
     startRun(0, WATCHING);
-    Character& enemy = playUntilLanded(BEHAVIOR_ZOMBIE);
+    Character& enemy = playUntilLanded(BEHAVIOR_TYPE_ENEMY_NORMAL);
     const PositionSlot& slot = *enemy.positionSlot();
     enemy.setHealthRegenRate(50);
     gameplay().attackEnemy(enemy, 1e6);

@@ -139,7 +139,7 @@ TEST_F(HudTest, TheRezKitOfferCountsDownOnlyWhileTheRunDoes) {
 
 TEST_F(HudTest, AnEnemysBarShowsFromItsLandingToTheKillAndNeverLooksEmpty) {
     enterFight();
-    Character& enemy = playUntilLanded(BEHAVIOR_ZOMBIE);
+    Character& enemy = playUntilLanded(BEHAVIOR_TYPE_ENEMY_NORMAL);
     const std::size_t bars = QUEUE_COUNT + landedEnemies().size();
     EXPECT_THAT(player->texts(), Contains("Wave 1/6"));
 

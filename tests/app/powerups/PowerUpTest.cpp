@@ -27,7 +27,8 @@ protected:
     /// The seconds of the run's clock from now until it is off.
     double secondsLeftOf(int id) {
         const double start = runClock();
-        player->waitUntil("a power-up to end", [id] { return !powerUp(id).enabled(); }, 60);
+        player->waitUntil(
+            "a power-up to end", [id] { return !powerUp(id).enabled(); }, 60);
         return runClock() - start;
     }
 };
@@ -83,7 +84,7 @@ TEST_F(PowerUpTest, HasteRefillsStaminaAndPeaksHalfwayOnThePlainClock) {
 TEST_F(PowerUpTest, TheSmiteSpacesItsBeamsAndLosesNoneWhenUsedTwiceRunning) {
     enterFight();
     const Upgrade smite = base(POWER_UP_HOLY_SMITE);
-    playUntilLanded(BEHAVIOR_ZOMBIE);
+    playUntilLanded(BEHAVIOR_TYPE_ENEMY_NORMAL);
     double damage = 0;
     const auto countDamage = [&] {
         constexpr double TOUGH = 1e6;
@@ -110,8 +111,8 @@ TEST_F(PowerUpTest, RevivedHeroesHaveTheirBaseFiguresWhateverWasUsed) {
     enterFight();
     gameplay().rezkits()[0].consumableQuantity = 3;
     std::vector<int> switchedOff;
-    const auto listener = PowerUpManager::instance().on(EVENT_POWER_UP_DISABLED,
-                                                        [&](const PowerUp& off) { switchedOff.push_back(off.id()); });
+    const auto listener = PowerUpManager::instance().on(
+        EVENT_POWER_UP_DISABLED, [&](const PowerUp& off) { switchedOff.push_back(off.id()); });
     const auto fallAndRevive = [&] {
         switchedOff.clear();
         letAHeroFall();
@@ -168,7 +169,8 @@ TEST_F(PowerUpTest, TheSaveKeepsStockAndUpgradesAndSurvivesNonsense) {
 
     powerUps.erase();
     powerUps.writeSave(save);
-    EXPECT_EQ(save["powerUps"]["powerUps"][2], json::parse(R"({"id": 2, "consumableQuantity": 0, "upgrades": [0]})"));
+    EXPECT_EQ(save["powerUps"]["powerUps"][2],
+              json::parse(R"({"id": 2, "consumableQuantity": 0, "upgrades": [0]})"));
 }
 
 TEST_F(PowerUpTest, SummariesWordEveryStatThatIsNotZero) {

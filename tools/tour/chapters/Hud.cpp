@@ -79,8 +79,9 @@ void gatherCrowd(Bot& bot) {
     constexpr int CROWDED_WAVE = 4;
     surviveUntil(bot, "a crowded wave", [] { return LevelManager::instance().waveIndex() == CROWDED_WAVE; });
     bot.change(WATCHING);
-    surviveUntil(bot, "a crowd",
-                 [] { return countLanded(BEHAVIOR_ZOMBIE) + countLanded(BEHAVIOR_BOSS) >= CROWD; });
+    surviveUntil(bot, "a crowd", [] {
+        return countLanded(BEHAVIOR_TYPE_ENEMY_NORMAL) + countLanded(BEHAVIOR_TYPE_ENEMY_BOSS) >= CROWD;
+    });
     bot.change(FIGHTING);
 }
 
@@ -97,7 +98,7 @@ void shootPowerUp(Scene& scene, const Showing& showing) {
     scene.boot();
     Bot bot(scene, WATCHING);
     startStocked(bot, ENDLESS_LEVEL);
-    surviveUntil(bot, "company", [] { return countLanded(BEHAVIOR_ZOMBIE) >= QUEUE_COUNT; });
+    surviveUntil(bot, "company", [] { return countLanded(BEHAVIOR_TYPE_ENEMY_NORMAL) >= QUEUE_COUNT; });
     scene.tap(platform::format("powerUp%s", showing.powerUpId));
     bot.play(showing.secondsIn - 0.6);
     bot.change(showing.powerUpId == POWER_UP_HOLY_SMITE ? WATCHING : FIGHTING);
@@ -110,7 +111,7 @@ void shootBossAndFall(Scene& scene) {
     Bot bot(scene, FIGHTING);
     startStocked(bot, 0);
     surviveUntil(bot, "a boss", [] {
-        return countLanded(BEHAVIOR_BOSS) > 0 && FeedbackSystem::instance().currentMessage();
+        return countLanded(BEHAVIOR_TYPE_ENEMY_BOSS) > 0 && FeedbackSystem::instance().currentMessage();
     });
     bot.play(1);
     scene.shoot("boss");
