@@ -258,5 +258,16 @@ TEST_F(RunFlow, TheBrowserBuildRestartsInPlace) {
     EXPECT_EQ(hero(QUEUE_LEFT).healthRatio(), 1);
 }
 
+TEST_F(RunFlow, TheBrowserBuildPlaysAWonLevelAgainRatherThanOneThatIsNotLoaded) {
+    setup.build = Build::BROWSER;
+    setup.save = {{"tutorial", {{"enabled", false}}}};
+    startRun(0);
+    ASSERT_TRUE(bot->playToEnd());
+    ASSERT_EQ(Game::instance().chosenLevelId(), 1);
+    player->tapInto("centerButton", GAME_STATE_GAMEPLAY);
+    EXPECT_EQ(levels().currentLevel()->id(), 0);
+    EXPECT_EQ(Game::instance().chosenLevelId(), 0);
+}
+
 } // namespace
 } // namespace app

@@ -20,4 +20,8 @@ double fillFactor() {
     return std::max(width / BASE_RESOLUTION_WIDTH, height / BASE_RESOLUTION_HEIGHT);
 }
 
+double widthFactor() {
+    return stageSize().width / BASE_RESOLUTION_WIDTH;
+}
+
 } // namespace app

@@ -10,5 +10,7 @@ platform::Size stageSize();
 double fitFactor();
 /// The scale at which the design resolution covers the stage.
 double fillFactor();
+/// The fill factor, held back on tall screens so that the whole design width stays in view.
+double widthFactor();
 
 } // namespace app

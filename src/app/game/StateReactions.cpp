@@ -3,6 +3,7 @@
 #include "app/game/Game.h"
 #include "app/gameplay/GameplayManager.h"
 #include "app/hud/HUDManager.h"
+#include "app/level/LevelManager.h"
 #include "app/stats/GameStatsManager.h"
 #include "framework/BuildConfig.h"
 #include "framework/construct/ads/Ads.h"
@@ -39,6 +40,16 @@ void pauseRun() {
 void unloadRun() {
     GameplayManager::instance().unload();
     NetworkMonitor::instance().start();
+}
+
+/// A victory has chosen the next level, but only the characters of the one just played are loaded.
+void restartRun() {
+    if (const Level* played = LevelManager::instance().currentLevel()) {
+        Game::instance().setChosenLevelId(played->id());
+    }
+    unloadRun();
+    loadRun();
+    startRun();
 }
 
 } // namespace
@@ -97,9 +108,7 @@ void StateReactions::onGameStateRaised(const TransitionData& transition) {
         return;
     }
     if (framework::build().isBrowser() && transition.data["restart"].boolean()) {
-        unloadRun();
-        loadRun();
-        startRun();
+        restartRun();
     } else {
         HUDManager::instance().startCountdown(RESUME_COUNTDOWN);
     }

@@ -36,10 +36,11 @@ constexpr double AREA_CENTER_ABOVE_SLOT = 100;
 
 } // namespace
 
-AttackControls::AttackControls(PerLane<int>& activeActionButtons) : activeActionButtons_(activeActionButtons) {
+AttackControls::AttackControls(PerLane<int>& activeActionButtons)
+    : activeActionButtons_(activeActionButtons) {
     for (int lane = 0; lane < QUEUE_COUNT; ++lane) {
         Button& area = *(touchAreas_[lane] = addControl(lane, "attackArea"));
-        area.setSkin(Button::Look::UP, hud::texture("action_button_up"));
+        area.setSkin(Button::Look::UP, uiTexture("action_button_up"));
         area.setMinTouchSize(LANES[lane].areaWidth, AREA_HEIGHT);
         area.alignPivot();
     }

@@ -15,8 +15,8 @@ GPowerUp::GPowerUp(int powerUpId, std::string_view icon)
     : powerUpId_(powerUpId), button_(add<platform::Button>()),
       foreground_(hud::addImage(*this, "power_up_display_foreground")) {
     setName(platform::format("powerUp%s", powerUpId));
-    const platform::Texture& lit = hud::texture("power_up_display_background_down");
-    button_->setSkins(hud::texture("power_up_display_background_up"), lit);
+    const platform::Texture& lit = uiTexture("power_up_display_background_down");
+    button_->setSkins(uiTexture("power_up_display_background_up"), lit);
     button_->setSkin(platform::Button::Look::SELECTED, lit);
     button_->setMinTouchSize(TOUCH_WIDTH, TOUCH_HEIGHT);
 

@@ -1,27 +1,21 @@
 #include "app/hud/HudParts.h"
 
-#include "app/Constants.h"
-#include "framework/core/AssetManager.h"
-#include "framework/core/Fonts.h"
 #include "framework/util/Util.h"
 
 namespace app::hud {
-
-const platform::Texture& texture(std::string_view name) {
-    return framework::texture(ATLAS_1, name);
-}
 
 platform::TextFormat font(double size) {
     return framework::textFormat(FONT_1_LARGE, size);
 }
 
 ImagePtr addImage(platform::Container& parent, std::string_view textureName) {
-    auto image = parent.add<platform::Image>(texture(textureName));
+    auto image = parent.add<platform::Image>(uiTexture(textureName));
     image->setTouchable(false);
     return image;
 }
 
-TextPtr addLine(platform::Container& parent, const platform::Rect& box, double fontSize, platform::HAlign align) {
+TextPtr addLine(platform::Container& parent, const platform::Rect& box, double fontSize,
+                platform::HAlign align) {
     auto field = parent.add<platform::TextField>(box.width, box.height, "", font(fontSize));
     field->setPosition(box.x, box.y);
     field->setHAlign(align);

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/display/Widgets.h"
 #include "platform/display/Container.h"
-#include "platform/display/Image.h"
-#include "platform/display/TextField.h"
 
 /// What the HUD's pieces are made of.
 namespace app::hud {
@@ -10,7 +9,6 @@ namespace app::hud {
 using ImagePtr = std::shared_ptr<platform::Image>;
 using TextPtr = std::shared_ptr<platform::TextField>;
 
-const platform::Texture& texture(std::string_view name);
 platform::TextFormat font(double size);
 
 /// These add to `parent` something that lets touches through.

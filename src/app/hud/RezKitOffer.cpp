@@ -27,7 +27,8 @@ constexpr double SKIN_MIDDLE = 26;
 constexpr std::size_t LONGEST_LABEL = 64;
 
 platform::SlicedTexture slices(std::string_view skin, std::string_view look) {
-    return platform::SlicedTexture::horizontal(hud::texture(std::string(skin).append(look)), SKIN_CAP, SKIN_MIDDLE);
+    return platform::SlicedTexture::horizontal(uiTexture(std::string(skin).append(look)), SKIN_CAP,
+                                               SKIN_MIDDLE);
 }
 
 } // namespace
@@ -37,7 +38,7 @@ RezKitOffer::RezKitOffer(platform::EventDispatcher& events) : events_(events) {
         ->setLabel(getText(STR_GIVE_UP));
     useButton_ = addButton("rezkitUseButton", "store_action_button_2", USE_WIDTH, EVENT_REZKIT_USE_SELECTED);
     useButton_->setX(DISMISS_WIDTH + GAP);
-    useButton_->setIcon(hud::texture("rezkit_use_icon"));
+    useButton_->setIcon(uiTexture("rezkit_use_icon"));
     useButton_->setGap(INSET);
     setPivot(TOTAL_WIDTH / 2, 0);
     label_.reserve(LONGEST_LABEL);
@@ -66,7 +67,8 @@ void RezKitOffer::show(bool inStock) {
     platform::formatInto(label_, getText(inStock ? STR_USE_REZKIT : STR_NO_REZKITS), "-");
     useButton_->setLabel(label_);
     // Aligned left, the label stands still while its number changes.
-    useButton_->setAlign(inStock ? platform::HAlign::LEFT : platform::HAlign::CENTER, platform::VAlign::CENTER);
+    useButton_->setAlign(inStock ? platform::HAlign::LEFT : platform::HAlign::CENTER,
+                         platform::VAlign::CENTER);
     useButton_->setEnabled(inStock);
     useButton_->setDesaturated(!inStock);
     setVisible(true);

@@ -37,8 +37,8 @@ RunReadouts::RunReadouts()
 
     const auto menu = add<platform::Button>();
     menu->setName("menuButton");
-    const platform::Texture& pressed = hud::texture("ingame_menu_button_down");
-    menu->setSkins(hud::texture("ingame_menu_button_up"), pressed);
+    const platform::Texture& pressed = uiTexture("ingame_menu_button_down");
+    menu->setSkins(uiTexture("ingame_menu_button_up"), pressed);
     menu->setSkin(platform::Button::Look::HOVER, pressed);
     menu->setMinTouchSize(MENU_TOUCH_SIZE, MENU_TOUCH_SIZE);
     listen(*menu, platform::EVENT_TRIGGERED,
@@ -48,7 +48,8 @@ RunReadouts::RunReadouts()
 }
 
 void RunReadouts::reset(bool coinsDoubled) {
-    coinIcon_->setTexture(hud::texture(coinsDoubled ? "standard_currency_icon_1_x2" : "standard_currency_icon_1"));
+    coinIcon_->setTexture(
+        uiTexture(coinsDoubled ? "standard_currency_icon_1_x2" : "standard_currency_icon_1"));
     setStandardCurrency(0);
     wave_->setText("");
     showEndlessIcon(false);
@@ -59,8 +60,9 @@ void RunReadouts::limitWidth(double x) {
 }
 
 void RunReadouts::onWaveStarted(const WaveStartedData& wave) {
-    wave_->setText(platform::format(framework::getText(wave.level.endless() ? STR_WAVE_ENDLESS : STR_WAVE_END),
-                                    framework::formatInt(wave.waveNumber), framework::formatInt(wave.totalWaves)));
+    wave_->setText(
+        platform::format(framework::getText(wave.level.endless() ? STR_WAVE_ENDLESS : STR_WAVE_END),
+                         framework::formatInt(wave.waveNumber), framework::formatInt(wave.totalWaves)));
 }
 
 } // namespace app

@@ -13,7 +13,8 @@ constexpr int PULSE_COUNT = 3;
 StaminaBar::StaminaBar(platform::TweenScheduler& scheduler)
     : scheduler_(scheduler), glow_(hud::addImage(*this, "stamina_warning_glow")),
       background_(hud::addImage(*this, "stamina_bar_background")),
-      foreground_(hud::addImage(*this, "stamina_bar_foreground")), icon_(hud::addImage(*this, "stamina_icon")) {
+      foreground_(hud::addImage(*this, "stamina_bar_foreground")),
+      icon_(hud::addImage(*this, "stamina_icon")) {
     background_->setX(-background_->width());
     const platform::Point center = background_->bounds().center();
     foreground_->setX(center.x - foreground_->width() / 2);
@@ -22,7 +23,7 @@ StaminaBar::StaminaBar(platform::TweenScheduler& scheduler)
 }
 
 void StaminaBar::reset(bool doubled) {
-    icon_->setTexture(hud::texture(doubled ? "stamina_icon_x2" : "stamina_icon"));
+    icon_->setTexture(uiTexture(doubled ? "stamina_icon_x2" : "stamina_icon"));
     icon_->setX(background_->x() - ICON_GAP - icon_->width());
     setStamina(1);
     glow_->setVisible(false);
@@ -34,9 +35,10 @@ void StaminaBar::warn() {
         return;
     glow_->setVisible(true);
     glow_->setScale(0);
-    scheduler_.add(pulse_.reset(*glow_, PULSE_SECONDS).scaleTo(PULSE_SCALE).repeat(PULSE_COUNT).onComplete([this] {
-        glow_->setVisible(false);
-    }));
+    scheduler_.add(
+        pulse_.reset(*glow_, PULSE_SECONDS).scaleTo(PULSE_SCALE).repeat(PULSE_COUNT).onComplete([this] {
+            glow_->setVisible(false);
+        }));
 }
 
 } // namespace app

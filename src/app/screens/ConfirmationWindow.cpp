@@ -16,14 +16,15 @@ constexpr double BUTTON_LIFT = 80;
 } // namespace
 
 void ConfirmationWindow::init(platform::Record) {
-    buildParts(std::make_shared<framework::ExtTextField>(MESSAGE_BOX.width, MESSAGE_BOX.height, "", FONT_1_MEDIUM,
-                                                         FONT_1_MEDIUM_HEIGHT),
+    buildParts(std::make_shared<framework::ExtTextField>(MESSAGE_BOX.width, MESSAGE_BOX.height, "",
+                                                         FONT_1_MEDIUM, FONT_1_MEDIUM_HEIGHT),
                DIALOG_BUTTON, BUTTON_WIDTH);
 }
 
 void ConfirmationWindow::adjustContent() {
-    const double scale = fillFactor();
-    panel().setSize(PANEL_WIDTH, messageField().textBounds().height + DIALOG_BUTTON.nativeHeight() + PANEL_PADDING);
+    const double scale = widthFactor();
+    panel().setSize(PANEL_WIDTH,
+                    messageField().textBounds().height + DIALOG_BUTTON.nativeHeight() + PANEL_PADDING);
     placeCentered(panel(), scale);
     placeCentered(messageField(), scale);
     messageField().setY(messageField().y() - MESSAGE_LIFT * scale);

@@ -29,7 +29,7 @@ void InGameLoadingWindow::init(platform::Record) {
 }
 
 void InGameLoadingWindow::adjustContent() {
-    const double scale = fillFactor();
+    const double scale = widthFactor();
     placeCentered(*panel_, scale);
     placeCentered(*message_, scale, panel_->y() + MESSAGE_TOP * scale);
     placeCentered(*barBackground_, scale, panel_->y() + BAR_TOP * scale);

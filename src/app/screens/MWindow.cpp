@@ -13,6 +13,8 @@ namespace {
 constexpr double BOTTOM_BUTTON_GAP = 100;
 constexpr double BOTTOM_MARGIN_GAP = 20;
 constexpr double CORNER_BUTTON_LIFT = 200;
+/// Above the other corner button.
+constexpr double HEROES_BUTTON_LIFT = 5;
 constexpr platform::Point TOP_BUTTON_OFFSET{20, 55};
 constexpr double EDGE_MARGIN = 10;
 constexpr double BALANCE_FONT_SIZE = FONT_1_LARGE_HEIGHT * 0.75;
@@ -69,9 +71,10 @@ void MWindow::buildBalance() {
     });
 }
 
-void MWindow::replaceRightButtonB(std::string_view skin, std::string_view icon) {
+void MWindow::useHeroesButton() {
     rightButtonB_->dispose();
-    rightButtonB_ = createButton("rightButtonB", skin, icon);
+    rightButtonB_ = createButton("rightButtonB", "screen_button_7", "characters_button_icon");
+    rightButtonBLift_ = HEROES_BUTTON_LIFT;
     addChild(rightButtonB_);
 }
 
@@ -85,8 +88,9 @@ void MWindow::adjustContent() {
     place(*bottom_, width / 2, height - (BOTTOM_BUTTON_GAP + BOTTOM_MARGIN_GAP) * scale);
     const double cornerY = bottom_->y() - CORNER_BUTTON_LIFT * scale;
     place(*leftButtonB_, 0, cornerY);
-    place(*rightButtonB_, width - rightButtonB_->width() * scale, cornerY);
-    place(*rightButtonC_, width + (TOP_BUTTON_OFFSET.x - rightButtonC_->width()) * scale, TOP_BUTTON_OFFSET.y * scale);
+    place(*rightButtonB_, width - rightButtonB_->width() * scale, cornerY - rightButtonBLift_ * scale);
+    place(*rightButtonC_, width + (TOP_BUTTON_OFFSET.x - rightButtonC_->width()) * scale,
+          TOP_BUTTON_OFFSET.y * scale);
     place(*balance_, width - (balance_->width() + EDGE_MARGIN) * scale, EDGE_MARGIN * scale);
     place(*badges_, EDGE_MARGIN * scale, EDGE_MARGIN * scale);
 }

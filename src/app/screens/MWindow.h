@@ -30,8 +30,8 @@ protected:
     /// Holds the links to the mobile editions, which only the browser build has.
     platform::Container& badges() const { return *badges_; }
 
-    /// Makes "rightButtonB" anew in another skin.
-    void replaceRightButtonB(std::string_view skin, std::string_view icon);
+    /// Makes "rightButtonB" anew, as the larger button that leads to the heroes.
+    void useHeroesButton();
 
 private:
     void buildBar();
@@ -44,6 +44,7 @@ private:
     ButtonPtr leftButtonB_;
     ButtonPtr rightButtonB_;
     ButtonPtr rightButtonC_;
+    double rightButtonBLift_ = 0;
     std::shared_ptr<platform::Button> balance_;
     std::shared_ptr<platform::Container> badges_;
 };

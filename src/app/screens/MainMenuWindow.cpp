@@ -14,7 +14,6 @@ namespace {
 
 constexpr double TITLE_DROP = 120;
 constexpr double MORE_GAMES_TOP = 20;
-constexpr double HEROES_BUTTON_LIFT = 205;
 
 constexpr double FIRST_ENTRANCE_DELAY = 1;
 constexpr double SLIDE_SECONDS = 0.75;
@@ -35,13 +34,14 @@ void MainMenuWindow::init(platform::Record data) {
     setIcon(centerButton(), "play_button_icon");
     setIcon(rightButton(), "shop_button_icon");
     setIcon(leftButtonB(), "settings_button_icon");
-    replaceRightButtonB("screen_button_7", "characters_button_icon");
+    useHeroesButton();
 
     const bool browser = framework::build().isBrowser();
     leftButtonC_ = createButton("leftButtonC", "screen_button_6");
     leftButtonC_->setWidth(leftButtonC_->width());
     leftButtonC_->setLabelFormat(framework::textFormat(FONT_1_MEDIUM, FONT_1_MEDIUM_HEIGHT));
-    leftButtonC_->setVisible(!browser && framework::AppMetadata::instance().totalUpTime() > MORE_GAMES_MIN_APP_UP_TIME);
+    leftButtonC_->setVisible(!browser &&
+                             framework::AppMetadata::instance().totalUpTime() > MORE_GAMES_MIN_APP_UP_TIME);
     addChild(leftButtonC_);
     rightButtonC().setVisible(!browser);
 }
@@ -60,7 +60,6 @@ void MainMenuWindow::adjustContent() {
     title_->setPosition(stageSize().width / 2, stageSize().height / 2 + TITLE_DROP * scale);
     leftButtonC_->setScale(scale);
     leftButtonC_->setPosition(0, MORE_GAMES_TOP * scale);
-    rightButtonB().setY(bottom().y() - HEROES_BUTTON_LIFT * scale);
 }
 
 void MainMenuWindow::show(double delay) {
@@ -73,7 +72,8 @@ void MainMenuWindow::show(double delay) {
 
 void MainMenuWindow::slideControlsIn() {
     auto spare = entrances_.begin();
-    const auto enter = [&](platform::DisplayObject& control, platform::Point offset, double delay) -> platform::Tween& {
+    const auto enter = [&](platform::DisplayObject& control, platform::Point offset,
+                           double delay) -> platform::Tween& {
         platform::Tween& tween = spare++->reset(control, SLIDE_SECONDS, platform::Transition::EASE_OUT);
         scheduler().add(tween.moveTo(control.x(), control.y()).delay(entranceDelay_ + delay));
         control.setPosition(control.position() + offset);

@@ -21,7 +21,9 @@ constexpr std::size_t CACHE_BUSTER_LIMIT = 100000;
 } // namespace
 
 void MoreGamesWindow::init(platform::Record) {
-    button_ = makeActionButton("button1", DIALOG_BUTTON, CLOSE_BUTTON_WIDTH);
+    ButtonStyle green = DIALOG_BUTTON;
+    green.name = "store_action_button_2";
+    button_ = makeActionButton("button1", green, CLOSE_BUTTON_WIDTH);
     addChild(button_);
 }
 

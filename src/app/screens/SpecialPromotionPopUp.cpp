@@ -42,16 +42,18 @@ constexpr Caption MESSAGE{{331, 385}, {590, 400}, 0.7, HAlign::LEFT, VAlign::TOP
 constexpr Caption CORNER{{531, 96}, {200, 110}, 0.8, HAlign::CENTER, VAlign::TOP, platform::PI / 4};
 constexpr Caption PRICE{TAG_CENTER, {130, 55}, 1, HAlign::CENTER, VAlign::CENTER, TAG_ROTATION};
 
-constexpr ButtonStyle DECLINE_BUTTON{ATLAS_1, "store_action_button_1", 14, 26, FONT_2_SMALL, FONT_2_SMALL_HEIGHT};
+constexpr ButtonStyle DECLINE_BUTTON{ATLAS_1,      "store_action_button_1", 14, 26,
+                                     FONT_2_SMALL, FONT_2_SMALL_HEIGHT};
 constexpr ButtonStyle BUY_BUTTON{ATLAS_3, "promo_action_button_1", 16, 30, FONT_1_LARGE, FONT_1_LARGE_HEIGHT};
 constexpr double DECLINE_WIDTH = 180;
 constexpr double BUY_WIDTH = 240;
 constexpr double BUTTON_GAP = 30;
 constexpr double BUTTONS_Y = 722;
 
-framework::ExtTextField& addCaption(platform::Container& parent, const Caption& caption, std::string_view text) {
-    const auto field = parent.add<framework::ExtTextField>(caption.box.width, caption.box.height, text, FONT_1_LARGE,
-                                                           FONT_1_LARGE_HEIGHT * caption.fontShare);
+framework::ExtTextField& addCaption(platform::Container& parent, const Caption& caption,
+                                    std::string_view text) {
+    const auto field = parent.add<framework::ExtTextField>(
+        caption.box.width, caption.box.height, text, FONT_1_LARGE, FONT_1_LARGE_HEIGHT * caption.fontShare);
     field->setAlign(caption.hAlign, caption.vAlign);
     field->alignPivot();
     field->setPosition(caption.center);
@@ -83,7 +85,8 @@ void SpecialPromotionPopUp::init(platform::Record) {
     addCaption(*poster_, TITLE, getText("specialPromotion.t0001"));
     addCaption(*poster_, CORNER, getText("specialPromotion.t0002"));
     addCaption(*poster_, MESSAGE, getText("specialPromotion.t0003"));
-    addCaption(*poster_, PRICE, platform::format(getText("specialPromotion.t0004"), priceText())).setWordWrap(false);
+    addCaption(*poster_, PRICE, platform::format(getText("specialPromotion.t0004"), priceText()))
+        .setWordWrap(false);
     addButtons();
 }
 
@@ -100,7 +103,7 @@ void SpecialPromotionPopUp::addButtons() {
 }
 
 void SpecialPromotionPopUp::adjustContent() {
-    const double scale = fillFactor();
+    const double scale = widthFactor();
     poster_->setScale(scale);
     poster_->setPosition(stageSize().width / 2, stageSize().height / 2);
 

@@ -27,7 +27,7 @@ void TutorialPopUp::init(platform::Record) {
 }
 
 void TutorialPopUp::adjustContent() {
-    const double scale = fillFactor();
+    const double scale = widthFactor();
     const double textHeight = messageField().textBounds().height;
     const double imageRoom = image_ ? image_->localBounds().height + IMAGE_PADDING : 0;
     const double height = textHeight + imageRoom + BUTTON.nativeHeight() + POP_UP_PANEL_PADDING;

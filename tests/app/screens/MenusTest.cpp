@@ -116,5 +116,18 @@ TEST_F(MenusTest, ADialogGrowsWithItsMessageAndItsButtonsAnswer) {
     EXPECT_THAT(answers, ElementsAre(false, true));
 }
 
+TEST_F(MenusTest, DialogsFitATallScreen) {
+    setup.device.screen = {720, 1560};
+    boot();
+    Game::states().pushState(GAME_STATE_RESET_GAME_CONFIRMATION);
+    player->run(1);
+    EXPECT_LT(player->get("button1").globalBounds().right(), player->get("button2").globalBounds().x);
+    player->tapInto("button1", GAME_STATE_MAIN_MENU);
+
+    Game::states().pushState(GAME_STATE_TUTORIAL_STAMINA);
+    player->run(1);
+    EXPECT_GE(player->get("messageTextField").globalBounds().x, 0);
+}
+
 } // namespace
 } // namespace app

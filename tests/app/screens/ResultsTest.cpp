@@ -1,4 +1,5 @@
 #include "app/stats/GameStatsManager.h"
+#include "framework/core/AudioManager.h"
 #include "framework/core/TextManager.h"
 #include "support/RunTest.h"
 
@@ -45,13 +46,15 @@ TEST_F(ResultsTest, AStampNeedsAnEarlierRunItsRecordAndMoreThanTenFloors) {
         double best;
         double floors;
         bool stamped;
-    } cases[] = {{2, 20, 20, true}, {2, 20, 19.9, false}, {1, 20, 30, false}, {2, 0, 30, false}, {2, 5, 10, false}, {2, 5, 10.1, true}};
+    } cases[] = {{2, 20, 20, true}, {2, 20, 19.9, false}, {1, 20, 30, false},
+                 {2, 0, 30, false}, {2, 5, 10, false},    {2, 5, 10.1, true}};
     startRun(0);
     for (const auto& run : cases) {
         LevelStats& record = GameStatsManager::instance().career().levels.at(0);
         record.ACC_runs = run.runs;
         record.MAX_distance = run.best * FLOOR_HEIGHT;
-        EXPECT_THAT(textsAfter(run.floors), Contains(getText("gameplay.t0017")).Times(run.stamped ? 1 : 0)) << run.floors;
+        EXPECT_THAT(textsAfter(run.floors), Contains(getText("gameplay.t0017")).Times(run.stamped ? 1 : 0))
+            << run.floors;
     }
 }
 
@@ -61,17 +64,20 @@ TEST_F(ResultsTest, TheLevelEndNamesItsReasonAndWhatWasUnlocked) {
                 IsSupersetOf({getText("gameplay.t0120"), std::string("Unlocked: The Wards, Bottomless")}));
 
     levels().currentLevel()->setProduct(nullptr);
-    const std::vector<std::string> texts = levelEndTexts({{"reason", 0}, {"unlockedProducts", nlohmann::json::array()}});
+    const std::vector<std::string> texts =
+        levelEndTexts({{"reason", 0}, {"unlockedProducts", nlohmann::json::array()}});
     EXPECT_THAT(texts, Contains(getText("gameplay.t0110")));
     EXPECT_THAT(texts, Contains(testing::AnyOf("Head Office", testing::StartsWith("Unlocked"))).Times(0));
 }
 
-TEST_F(ResultsTest, RestartingLeavesNoPausedRunBehind) {
+TEST_F(ResultsTest, RestartingLeavesNeitherTheRunNorItsMusicBehind) {
     startRun(0);
     player->pressBack();
     player->tapInto("bottom/rightButton", GAME_STATE_LEVEL_SELECTION);
     EXPECT_THAT(player->stack(), ElementsAre(GAME_STATE_LEVEL_SELECTION));
     EXPECT_EQ(levels().currentLevel(), nullptr);
+    const auto& audio = framework::AudioManager::instance();
+    EXPECT_EQ(audio.currentMusic(), audio.getAudioItemId("music_2"));
 }
 
 } // namespace

@@ -74,6 +74,21 @@ TEST_F(Tabs, AnUpgradeWaitsForTheOneBeforeAndIsSoldOnce) {
     EXPECT_TRUE(product(SECOND_UPGRADE).owned);
 }
 
+TEST_F(Tabs, RibbonsMarkOnlySpecialOffersAndEarnedAchievements) {
+    constexpr int PLAIN_PACK = 42;
+    constexpr int BEST_PACK = 43;
+    setup.save["stats"]["achievements"].push_back({{"id", 1}, {"earned", true}});
+    openShop();
+    selectTab(*player, 4);
+    EXPECT_TRUE(rowPart(BEST_PACK, "specialRibbon").visible());
+    EXPECT_FALSE(rowPart(PLAIN_PACK, "specialRibbon").visible());
+
+    player->tapInto("tab0", GAME_STATE_MAIN_MENU);
+    player->tapInto("bottom/leftButton", GAME_STATE_SCORES);
+    EXPECT_TRUE(rowPart(1, "ribbon").visible());
+    EXPECT_FALSE(rowPart(0, "ribbon").visible());
+}
+
 TEST_F(Tabs, ADragBuysNothingAndALeftTabComesBackAtItsTop) {
     openShop();
     selectTab(*player, 2);
@@ -146,6 +161,26 @@ TEST_F(Tabs, TheBrowserHasNoStoreButtons) {
     selectTab(*player, 2);
     EXPECT_NE(player->find("resetButton"), nullptr);
     EXPECT_EQ(player->find("restoreButton"), nullptr);
+}
+
+TEST_F(Tabs, NoListIsEmptyInAnyBuild) {
+    for (const Build build : tools::player::ALL_BUILDS) {
+        setup.build = build;
+        boot();
+        for (const char* button : {"bottom/rightButton", "bottom/leftButton", "rightButtonC"}) {
+            if (!player->find(button)) {
+                continue;
+            }
+            player->tap(button);
+            for (int tab = 1; tab <= 4; ++tab) {
+                selectTab(*player, tab);
+                if (const auto* list = dynamic_cast<platform::List*>(player->find("products"))) {
+                    EXPECT_NE(list->rendererOf(0), nullptr) << player->state() << ", tab " << tab;
+                }
+            }
+            player->tapInto("tab0", GAME_STATE_MAIN_MENU);
+        }
+    }
 }
 
 TEST_F(Tabs, NoControlLeavesATallScreen) {

@@ -85,7 +85,7 @@ void CharacterLineupWindow::buildStrip() {
 
 void CharacterLineupWindow::adjustContent() {
     const platform::Size screen = stageSize();
-    const double scale = fillFactor();
+    const double scale = widthFactor();
     const double top = (screen.height - PANEL.height * scale) / 2;
 
     strip_->setSize(screen.width / scale - 2 * STRIP_INSET.x, STRIP.cardHeight);

@@ -25,7 +25,6 @@ namespace {
 constexpr CardStripBase::Spacing LEVEL_STRIP{
     .cardHeight = LevelListItemRenderer::HEIGHT, .gap = 60, .endMargin = 170};
 constexpr double STRIP_HEIGHT = LEVEL_STRIP.cardHeight + 65;
-constexpr double CHARACTERS_BUTTON_LIFT = 205;
 
 int levelIdOf(const framework::Product& product) {
     return product.customData["levelId"].integer(-1);
@@ -83,7 +82,7 @@ void LevelSelectionWindow::dressButtons(bool showCharactersButton) {
     if (hardRestart_) {
         setIcon(leftButton(), "home_button_icon");
     }
-    replaceRightButtonB("screen_button_7", "characters_button_icon");
+    useHeroesButton();
     rightButtonB().setVisible(showCharactersButton);
 }
 
@@ -96,7 +95,6 @@ void LevelSelectionWindow::initFromXml() {
 
 void LevelSelectionWindow::adjustContent() {
     SelectionScreen::adjustContent();
-    rightButtonB().setY(bottom().y() - CHARACTERS_BUTTON_LIFT * fitFactor());
     const double scale = fillFactor();
     const double middle = (rightButtonC().bounds().bottom() + rightButtonB().y()) / 2;
     strip_->setScale(scale);

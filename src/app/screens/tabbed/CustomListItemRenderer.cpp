@@ -112,6 +112,7 @@ void CustomListItemRenderer::addTexts() {
 
 void CustomListItemRenderer::addRibbonText() {
     specialRibbon_ = parts_->add<Image>(uiTexture("product_special_ribbon"));
+    specialRibbon_->setName("specialRibbon");
     specialText_ = parts_->add<TextField>(SPECIAL_TEXT_BOX.width, SPECIAL_TEXT_BOX.height, "", smallFormat());
     specialText_->setWordWrap(false);
     specialText_->alignPivot();

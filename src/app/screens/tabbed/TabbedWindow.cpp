@@ -81,7 +81,7 @@ void TabbedWindow::adjustContent() {
 void TabbedWindow::layoutPanel(platform::DisplayObject& panel, const TabData& tab) const {
     const platform::Size screen = stageSize();
     // Rows adapt to a narrow screen. Custom content needs the full design width, so there it shrinks instead.
-    const double scale = tab.listHandler ? fillFactor() : screen.width / BASE_RESOLUTION_WIDTH;
+    const double scale = tab.listHandler ? fillFactor() : widthFactor();
     panel.setScale(scale);
     panel.setY(PANEL_TOP * fillFactor());
     if (dynamic_cast<platform::Scroller*>(&panel)) {
