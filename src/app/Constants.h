@@ -93,7 +93,7 @@ inline constexpr platform::Event<> EVENT_ELEVATOR_POSITION_CHANGED{"EVENT_ELEVAT
 /// These two are sent by a power-up and relayed by its manager.
 inline constexpr platform::Event<PowerUp&> EVENT_POWER_UP_ENABLED{"EVENT_POWER_UP_ENABLED"};
 inline constexpr platform::Event<PowerUp&> EVENT_POWER_UP_DISABLED{"EVENT_POWER_UP_DISABLED"};
-/// Sent by the shop the first time a real-money product is activated.
+/// Never sent: in this game the adverts count as removed from the start, so no purchase removes them.
 inline constexpr platform::Event<> EVENT_ADS_REMOVED{"EVENT_ADS_REMOVED"};
 
 inline constexpr std::string_view FLURRY_EVENT_PLAY_RUN_END = "PLAY_RUN_END";

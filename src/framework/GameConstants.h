@@ -92,7 +92,7 @@ inline constexpr platform::Event<> EVENT_APP_DEACTIVATED{"EVENT_APP_DEACTIVATED"
 
 /// Sent by the run with a LEVEL_END reason.
 inline constexpr platform::Event<int> EVENT_LEVEL_ENDED{"EVENT_LEVEL_ENDED"};
-/// Sent by the shop with the number of items that the player can afford.
+/// For a shop that counts the items which the player can afford. Ours does not, and never sends it.
 inline constexpr platform::Event<int> EVENT_STORE_AFFORDABLE_QUANTITY_CHANGED{
     "EVENT_STORE_AFFORDABLE_QUANTITY_CHANGED"};
 /// Sent by the statistics.

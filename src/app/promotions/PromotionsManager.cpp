@@ -57,7 +57,7 @@ void PromotionsManager::init() {
 }
 
 void PromotionsManager::writeSave(platform::Json& save) const {
-    save["promotions"] = {{"adsRemoved", true}};
+    save["promotions"] = {{"adsRemoved", adsRemoved()}};
 }
 
 void PromotionsManager::cacheInterstitials() {

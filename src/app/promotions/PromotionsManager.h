@@ -9,11 +9,13 @@ struct TransitionData;
 
 namespace app {
 
-/// Offers the promotion pack over the shop, the more window or the results, and buys it if the player accepts.
+/// Offers the promotion pack over the shop, the more window or the results, and buys it if the player
+/// accepts.
 ///
 /// Its counts last for one launch: they are not saved, and a game reset leaves them alone. The game shows no
 /// adverts between screens, though it keeps the network's cache warm.
-class PromotionsManager final : public platform::Singleton<PromotionsManager>, public framework::SaveParticipant {
+class PromotionsManager final : public platform::Singleton<PromotionsManager>,
+                                public framework::SaveParticipant {
 public:
     /// The showing of each kind of screen that brings the offer, however recent the last one was.
     static constexpr int MANDATORY_SHOP_SHOW_PROMO_PACK_SUGGESTION = 2;
@@ -22,6 +24,9 @@ public:
     static constexpr double MIN_TIME_INTERVAL_BETWEEN_PROMO_PACK_SUGGESTIONS = 300000;
 
     void init();
+
+    /// Whatever the player has bought, and whatever the save says.
+    static constexpr bool adsRemoved() { return true; }
 
     void readSave(platform::Record) override {}
     void writeSave(platform::Json& save) const override;

@@ -21,12 +21,13 @@ using platform::toInt;
 
 namespace {
 
-/// The least seconds between two tests of distance, and between two of time.
-constexpr double ACHIEVEMENT_VERIFICATION_INTERVAL = 2;
+// The least seconds between two tests of one kind.
+constexpr double DISTANCE_ACHIEVEMENT_VERIFICATION_INTERVAL = 2;
+constexpr double TIME_ACHIEVEMENT_VERIFICATION_INTERVAL = 2;
 
-bool takeTurn(double& lastTest) {
+bool takeTurn(double& lastTest, double interval) {
     const double now = Game::instance().time().time();
-    if (now - lastTest < ACHIEVEMENT_VERIFICATION_INTERVAL) {
+    if (now - lastTest < interval) {
         return false;
     }
     lastTest = now;
@@ -97,7 +98,7 @@ void GameStatsManager::elevatorPositionChanged(const PositionUpdateData& data) {
     run_.distance += distance;
     career_.distance += distance;
     chosenLevel().ACC_distance += distance;
-    if (takeTurn(run_.lastDistanceTest)) {
+    if (takeTurn(run_.lastDistanceTest, DISTANCE_ACHIEVEMENT_VERIFICATION_INTERVAL)) {
         testDistance();
     }
 }
@@ -129,7 +130,7 @@ void GameStatsManager::addTime(double seconds) {
     LevelStats& level = chosenLevel();
     level.ACC_time += seconds;
     level.MAX_time = std::max(level.MAX_time, run_.time);
-    if (takeTurn(run_.lastTimeTest)) {
+    if (takeTurn(run_.lastTimeTest, TIME_ACHIEVEMENT_VERIFICATION_INTERVAL)) {
         testTime();
     }
 }

@@ -13,7 +13,7 @@ class Character;
 struct PositionUpdateData;
 
 /// Counts what happens in a run, on each level and over the player's whole career, and has the achievements
-/// tested as the figures move. Counting allocates nothing and asks for no save.
+/// tested as the figures move. Counting allocates nothing and asks for no save, unless it earns one.
 class GameStatsManager final : public framework::Stats, public platform::Singleton<GameStatsManager> {
 public:
     GameStatsManager();

@@ -36,8 +36,7 @@ protected:
     }
 
     bool boardWasOpened() {
-        const auto log = player->host().stores().read(platform::LocalAnalytics::FILE_NAME);
-        return log->find(FLURRY_EVENT_LEADERBOARDS_OPENED) != std::string::npos;
+        return testing::Value(player->analytics(), testing::Contains(FLURRY_EVENT_LEADERBOARDS_OPENED));
     }
 };
 
@@ -60,6 +59,22 @@ TEST_P(LeaderboardFlowTest, SendsNothingUntilThePlayerSignsInAndThenAtEveryLevel
     stats().career().levels.at(0).MAX_distance = 120 * FLOOR_HEIGHT;
     endLevel();
     EXPECT_THAT(board().scores(), ElementsAre(120, 99));
+}
+
+TEST_P(LeaderboardFlowTest, AServiceInTroubleShowsNothingAndDoesNotStopALaterTry) {
+    using platform::Conduct;
+    for (const Conduct conduct : {Conduct::UNSUPPORTED, Conduct::REFUSE, Conduct::FAIL, Conduct::SILENT}) {
+        board().setConduct(conduct);
+        player->tap("scoresButton");
+        player->run(0.2);
+        EXPECT_EQ(player->host().sheets().current(), nullptr);
+    }
+    EXPECT_FALSE(boardWasOpened());
+
+    board().setConduct(Conduct::NORMAL);
+    player->tap("scoresButton");
+    answerSignIn(true);
+    EXPECT_TRUE(boardWasOpened());
 }
 
 TEST_P(LeaderboardFlowTest, StaysShutWhenTheScoreCannotBeSent) {

@@ -18,6 +18,7 @@ using tools::player::tapRow;
 class PurchaseTest : public EconomyTest {
 protected:
     // Tabs of the shop and of the settings.
+    static constexpr int POWER_UPS_TAB = 1;
     static constexpr int UPGRADES_TAB = 2;
     static constexpr int BOOSTS_TAB = 3;
     static constexpr int COINS_TAB = 4;
@@ -49,11 +50,27 @@ protected:
         player->run(STORE_SECONDS);
     }
 
-    /// From the main menu, where no dialog follows.
+    /// Without its row. Real money only from the main menu, where no dialog follows.
     void buy(const Product& item) {
         store().purchase(item.id);
         if (item.currencyType == REAL_MONEY_CURRENCY) {
             answerStore(BUY);
+        } else {
+            answer(GAME_STATE_PURCHASE_CONFIRMATION, true);
+        }
+    }
+
+    /// From the shop, and back to it.
+    void buyByItsRow(const Product& item) {
+        const std::map<std::string, int> tabs{{"POWER_UPS", POWER_UPS_TAB},
+                                              {"UPGRADES", UPGRADES_TAB},
+                                              {"BOOSTS", BOOSTS_TAB},
+                                              {"COINS", COINS_TAB}};
+        selectTab(*player, tabs.at(item.view->contentCategory));
+        tapRow(*player, item.id);
+        if (item.currencyType == REAL_MONEY_CURRENCY) {
+            answerStore(BUY);
+            player->tapInto("button1", GAME_STATE_SHOP);
         } else {
             answer(GAME_STATE_PURCHASE_CONFIRMATION, true);
         }
@@ -149,6 +166,7 @@ TEST_F(PurchaseTest, EveryPricedProductTakesEffectAndSurvivesARestartButNotARese
     bootWith(0);
     resetGame();
     const json newPlayer = savedEffects();
+    openShop(POWER_UPS_TAB);
 
     for (const Product& item : store().products()) {
         if (item.cost == 0) {
@@ -158,7 +176,8 @@ TEST_F(PurchaseTest, EveryPricedProductTakesEffectAndSurvivesARestartButNotARese
         billing().setStandardCurrencyCredits(0);
         json before = savedEffects();
         billing().setStandardCurrencyCredits(item.currencyType == STANDARD_GAME_CURRENCY ? cost(item.id) : 0);
-        buy(item);
+        // Heroes and levels have no rows: their cards are tapped in the tests of the selection screens.
+        item.view->show ? buyByItsRow(item) : buy(item);
 
         json after = savedEffects();
         if (!item.actions.empty()) {

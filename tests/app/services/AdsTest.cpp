@@ -97,6 +97,15 @@ TEST_F(AdsTest, PointsFromTheWallArePaidOnceAndSavedAtOnce) {
     EXPECT_EQ(standIns().offerWall().points(), 0);
 }
 
+TEST_F(AdsTest, CoinsAreOnDiskBeforeTheWallForgetsItsPoints) {
+    boot().interrupt();
+    standIns().offerWall().addPoints(40);
+    standIns().offerWall().dispatch(platform::EVENT_POINTS_BALANCE, 40);
+    // No frame has ended since, so this is what a crash would leave behind.
+    EXPECT_EQ(standIns().offerWall().points(), 0);
+    EXPECT_EQ(savedCoins(), 40);
+}
+
 TEST_F(AdsTest, PointsThatWaitDuringTheStartUpAreNotLostUnderTheSave) {
     setup.save["billing"]["standardCurrencyCredits"] = 1000;
     launch();

@@ -1,8 +1,10 @@
 #include "app/extensions/ExtensionsManager.h"
+#include "app/gameplay/GameplayManager.h"
 #include "app/services/ServicesTest.h"
 #include "app/stats/GameStatsManager.h"
 #include "framework/GameBase.h"
 #include "framework/states/StateManager.h"
+#include "player/Bot.h"
 
 namespace app {
 namespace {
@@ -10,7 +12,10 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using HubTest = ServicesTest;
+class HubTest : public ServicesTest {
+protected:
+    const std::string& analyticsFile() { return player->host().stores().texts.at("analytics.jsonl"); }
+};
 
 TEST_F(HubTest, EachBuildStartsItsOwnServicesOnceAndInOrder) {
     const auto android = [](const std::string& store) {
@@ -45,7 +50,7 @@ TEST_F(HubTest, EachBuildStartsItsOwnServicesOnceAndInOrder) {
 TEST_F(HubTest, AnalyticsParametersArriveAsText) {
     launch();
     ExtensionsManager::instance().flurryLogEvent("TEST", {{"level", 3}, {"name", "Añil"}, {"time", 30.0}});
-    const auto event = nlohmann::json::parse(player->host().stores().texts.at("analytics.jsonl"));
+    const auto event = nlohmann::json::parse(analyticsFile());
     EXPECT_EQ(event["parameters"], (nlohmann::json{{"level", "3"}, {"name", "Añil"}, {"time", "30"}}));
 }
 
@@ -57,12 +62,29 @@ TEST_F(HubTest, TheStartARestoreAnAchievementAndAResetAreReported) {
     EXPECT_THAT(player->analytics(), ElementsAre("GAME_INIT", "IN_APPS_RESTORE_REQUEST", "IN_APPS_RESTORED"));
 
     GameStatsManager::instance().addStandardCurrency(1000000);
-    EXPECT_THAT(player->host().stores().texts.at("analytics.jsonl"),
+    EXPECT_THAT(analyticsFile(),
                 testing::ContainsRegex(R"("ACHIEVEMENT_EARNED","parameters":\{"id":"[0-9]+"\})"));
 
     framework::GameBase::states().pushState(GAME_STATE_RESET_GAME_CONFIRMATION);
     player->tapInto("button2", GAME_STATE_MAIN_MENU);
     EXPECT_EQ(player->analytics().back(), "GAME_RESET");
+}
+
+TEST_F(HubTest, TheEndOfARunIsReportedOnceWithItsFiguresRoundedUp) {
+    setup.save = tools::player::veteranSave();
+    tools::player::Bot bot(boot(), {.style = tools::player::BotSettings::Style::IDLE});
+    bot.startRun(1);
+    GameStatsManager& stats = GameStatsManager::instance();
+    stats.setRunDistance(10.9 * FLOOR_HEIGHT);
+    stats.addStandardCurrency(251);
+    stats.addTime(31);
+    GameplayManager::instance().dispatch(EVENT_LEVEL_ENDED, LEVEL_END_REASON_DIED);
+    player->waitForState(GAME_STATE_LEVEL_END);
+
+    EXPECT_EQ(timesLogged("PLAY_RUN_END"), 1);
+    EXPECT_THAT(analyticsFile(),
+                testing::HasSubstr(R"("PLAY_RUN_END","parameters":)"
+                                   R"({"distance":"10","level":"1","standardCurrency":"500","time":"60"})"));
 }
 
 TEST_F(HubTest, BackAtTheMainMenuAsksAndQuitsWithTheProgressSaved) {

@@ -2,6 +2,7 @@
 #include "app/store/StoreManager.h"
 #include "framework/GameBase.h"
 #include "framework/states/StateManager.h"
+#include "player/Bot.h"
 
 namespace app {
 namespace {
@@ -64,6 +65,29 @@ TEST_F(PromotionsTest, AcceptingBuysThePackLogsWhereAndEndsTheOffers) {
         EXPECT_FALSE(offeredOver(state));
         EXPECT_THAT(promotionEvents(), testing::ElementsAreArray(events));
     }
+}
+
+TEST_F(PromotionsTest, AnOfferThatComesToNothingLeavesThePlayerWhereItFoundThem) {
+    setup.save = tools::player::veteranSave();
+    boot().tapInto("bottom/rightButton", GAME_STATE_SHOP);
+    player->tapInto("tab0", GAME_STATE_MAIN_MENU);
+    player->tapInto("bottom/rightButton", GAME_STATE_SPECIAL_PROMOTION);
+    player->tapInto("button2", GAME_STATE_SHOP);
+    answer(NO);
+    player->waitForState(GAME_STATE_PURCHASE_FAILED);
+    player->tapInto("button1", GAME_STATE_SHOP);
+
+    player->host().step(FIVE_MINUTES);
+    standIns().testStore().setConduct(Conduct::FAIL);
+    tools::player::Bot bot(*player, {.style = tools::player::BotSettings::Style::IDLE});
+    bot.startRun(0);
+    bot.playUntil(
+        "the offer", [&] { return player->state() == GAME_STATE_SPECIAL_PROMOTION; }, FIVE_MINUTES);
+    player->tapInto("button2", GAME_STATE_LEVEL_END);
+    player->tapInto("bottom/leftButton", GAME_STATE_MAIN_MENU);
+
+    EXPECT_FALSE(StoreManager::instance().products().find(PROMO_PRODUCT_ID)->owned);
+    EXPECT_EQ(timesLogged(FLURRY_EVENT_IAP_FAILED), 2);
 }
 
 TEST_F(PromotionsTest, AnInterstitialThatFailsToLoadIsLoggedWithTheStateOfTheNetwork) {

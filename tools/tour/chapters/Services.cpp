@@ -73,6 +73,9 @@ void showMainMenuSheets(Scene& scene) {
         scene.pressBack();
         shootAndAnswer(scene, "quit", NO);
     }
+}
+
+void showRatingPrompt(Scene& scene) {
     scene.waitUntil("the rating prompt", [&scene] {
         scene.interrupt();
         return scene.host().sheets().current() != nullptr;
@@ -96,7 +99,15 @@ void tourServices(Tour& tour) {
         scene.boot();
         showMoreWindow(scene);
         showMainMenuSheets(scene);
+        showRatingPrompt(scene);
     });
+    tour.play(
+        {.build = player::Build::AMAZON},
+        [](Scene& scene) {
+            scene.boot();
+            showRatingPrompt(scene);
+        },
+        "-amazon");
     tour.play({.build = player::Build::BROWSER}, [](Scene& scene) {
         scene.boot();
         app::Game::states().pushState(app::GAME_STATE_MOBILE_EXCLUSIVE_UPSELL_DIALOG);

@@ -6,6 +6,7 @@
 #include "framework/construct/Extensions.h"
 #include "framework/construct/billing/Billing.h"
 #include "framework/core/AudioManager.h"
+#include "framework/core/StorageManager.h"
 #include "framework/states/GameState.h"
 #include "framework/states/StateManager.h"
 #include "framework/util/Util.h"
@@ -46,7 +47,8 @@ void Ads::listenToVideos() {
 void Ads::listenToOfferWall() {
     subscriptions_.add(*offerWall_, platform::EVENT_OFFER_WALL_OPENING, [this] { muteAudio(); });
     subscriptions_.add(*offerWall_, platform::EVENT_OFFER_WALL_CLOSED, [this] { restoreAudio(); });
-    subscriptions_.add(*offerWall_, platform::EVENT_POINTS_BALANCE, [this](int points) { payForPoints(points); });
+    subscriptions_.add(*offerWall_, platform::EVENT_POINTS_BALANCE,
+                       [this](int points) { payForPoints(points); });
     subscriptions_.add(*offerWall_, platform::EVENT_POINTS_EARNED, [this](const std::string& points) {
         payForPoints(platform::Record(platform::Json(points)).integer());
     });
@@ -83,6 +85,8 @@ void Ads::restoreAudio() {
 void Ads::payForPoints(int points) {
     if (points > 0) {
         pay(points);
+        // The wall forgets the points at once, so the coins cannot wait for the end of the frame.
+        StorageManager::instance().flushStorage();
         offerWall_->spendPoints(points);
     }
 }

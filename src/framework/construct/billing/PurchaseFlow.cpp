@@ -94,7 +94,7 @@ PurchaseFlow::PurchaseFlow(Billing& billing, BillingExt& store, StateManager& st
 void PurchaseFlow::purchaseItem(Product& product) {
     switch (product.currencyType) {
     case REAL_MONEY_CURRENCY:
-        pay(product); // The store asks for its own confirmation.
+        doPurchaseItem(product); // The store asks for its own confirmation.
         break;
     case STANDARD_GAME_CURRENCY:
     case PREMIUM_GAME_CURRENCY:
@@ -128,7 +128,7 @@ void PurchaseFlow::offerCurrencyFor(const Product& product) {
     }
 }
 
-void PurchaseFlow::pay(Product& product) {
+void PurchaseFlow::doPurchaseItem(Product& product) {
     if (product.currencyType == REAL_MONEY_CURRENCY) {
         store_.purchaseItem(billing_.getIAP(product.iapId));
     } else if (canAfford(product)) {
@@ -164,7 +164,7 @@ void PurchaseFlow::onExitFinished(const TransitionData& transition) {
     }
     Product* product = std::exchange(shown_, nullptr);
     if (product && !product->owned && transition.data["purchase"].boolean()) {
-        pay(*product);
+        doPurchaseItem(*product);
     }
 }
 

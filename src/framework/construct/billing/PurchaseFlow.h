@@ -21,7 +21,7 @@ public:
 private:
     void ask(std::string_view dialog, Product& product);
     void offerCurrencyFor(const Product& product);
-    void pay(Product& product);
+    void doPurchaseItem(Product& product);
     bool canAfford(const Product& product) const;
 
     void onEnterStarted(const TransitionData& transition);

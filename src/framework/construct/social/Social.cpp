@@ -90,9 +90,8 @@ void Social::like() {
 }
 
 void Social::post(const platform::FeedPost& post, bool rewarded) {
-    std::deque<PendingActions::Action> steps{
-        [this] { doFBAuthentication(); },
-        [this, post] { request_ = networks().showFeedDialog(post, continuation()); }};
+    std::deque<PendingActions::Action> steps{[this] { doFBAuthentication(); },
+                                             [this, post] { doFBPost(post); }};
     if (rewarded) {
         steps.emplace_back([this] { rewardIfAny(); });
     }
@@ -135,6 +134,10 @@ void Social::doFBCheckLiked() {
 
 void Social::HACK_DoFBLike() {
     Forgeline::instance().host().openUrl(pendingProduct_->customData["facebookPageUrl"].text());
+}
+
+void Social::doFBPost(const platform::FeedPost& post) {
+    request_ = networks().showFeedDialog(post, continuation());
 }
 
 void Social::doTweet(const std::string& message) {

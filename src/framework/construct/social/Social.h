@@ -45,6 +45,7 @@ private:
     void doFBAuthentication();
     void doFBCheckLiked();
     void HACK_DoFBLike();
+    void doFBPost(const platform::FeedPost& post);
     void doTweet(const std::string& message);
     void rewardIfAny();
     void doGiveReward();

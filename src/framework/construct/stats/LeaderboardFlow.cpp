@@ -31,8 +31,7 @@ LeaderboardFlow::LeaderboardFlow() : scoresExt_(createScoresExt()) {
 }
 
 void LeaderboardFlow::open(const ScoreSubmission& score) {
-    pendingActions_.start({[this] { scoresExt_->authenticateUser(); },
-                           [this, score] { doSubmitScore(score); },
+    pendingActions_.start({[this] { doAuthentication(); }, [this, score] { doSubmitScore(score); },
                            [this, score] { doShowLeaderboards(score.category); }});
 }
 
@@ -40,6 +39,10 @@ void LeaderboardFlow::submitQuietly(const ScoreSubmission& score) {
     if (scoresExt_->isAuthenticated()) {
         pendingActions_.start({[this, score] { doSubmitScore(score); }});
     }
+}
+
+void LeaderboardFlow::doAuthentication() {
+    scoresExt_->authenticateUser();
 }
 
 void LeaderboardFlow::doSubmitScore(const ScoreSubmission& score) {

@@ -19,6 +19,7 @@ public:
     void submitQuietly(const ScoreSubmission& score);
 
 private:
+    void doAuthentication();
     void doSubmitScore(const ScoreSubmission& score);
     void doShowLeaderboards(std::string_view category);
 
