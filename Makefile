@@ -9,7 +9,7 @@ define build
 	@cmake --build build/$(1) --parallel $(JOBS) --target $(2)
 endef
 
-.PHONY: run tour test check web test-web bench content format packages clean
+.PHONY: run tour test check web test-web balance bench content format packages clean
 
 run: packages
 ifeq ($(DISPLAY)$(WAYLAND_DISPLAY),)
@@ -46,6 +46,11 @@ web: content
 
 test-web: web
 	node tests/web/page.test.mjs
+
+# ONLY="campaign career" plays only those sections; SEEDS=4 gives a quick, rough answer.
+balance: packages
+	$(call build,release,balance)
+	build/release/tools/balance/balance build/balance.json $(ONLY)
 
 bench: packages
 	$(call build,release,graveshaft bench)

@@ -20,6 +20,8 @@ constexpr int FREE_FINGER = QUEUE_COUNT;
 constexpr double LOW_HEALTH = 0.35;
 constexpr double LOW_STAMINA = 0.1;
 constexpr int CROWD = 5;
+constexpr double WORRYING_HEALTH = 0.6;
+constexpr int CROWD_WHEN_WORRIED = 3;
 constexpr double POWER_UP_PAUSE_MS = 500;
 
 constexpr int FIRST_LEVEL_PRODUCT_ID = 60;
@@ -27,14 +29,6 @@ constexpr int LEVEL_COUNT = 7;
 
 bool isThreat(const Character* enemy) {
     return enemy->ready() && enemy->health() > 0;
-}
-
-double lowestHealthRatio() {
-    double lowest = 1;
-    for (const Character* hero : GameplayManager::instance().playerCharacters()) {
-        lowest = std::min(lowest, hero->healthRatio());
-    }
-    return lowest;
 }
 
 int countThreats(BehaviorType kind) {
@@ -48,6 +42,14 @@ int countThreats(BehaviorType kind) {
 }
 
 } // namespace
+
+double lowestHealthRatio() {
+    double lowest = 1;
+    for (const Character* hero : GameplayManager::instance().playerCharacters()) {
+        lowest = std::min(lowest, hero->healthRatio());
+    }
+    return lowest;
+}
 
 void Bot::startRun(int levelId) {
     letGo();
@@ -123,8 +125,10 @@ void Bot::fight() {
 
 bool Bot::wants(int lane) const {
     const auto& enemies = GameplayManager::instance().enemyQueues()[lane];
+    const Character& hero = *GameplayManager::instance().playerCharacters()[lane];
     return settings_.style == BotSettings::Style::HOLDING_ALL ||
            (settings_.style == BotSettings::Style::AIMING &&
+            hero.healthRatio() <= settings_.fightsBelowHealth &&
             std::any_of(enemies.begin(), enemies.end(), isThreat));
 }
 
@@ -156,11 +160,12 @@ void Bot::letGo() {
 void Bot::usePowerUps() {
     const int bosses = countThreats(BEHAVIOR_TYPE_ENEMY_BOSS);
     const int enemies = bosses + countThreats(BEHAVIOR_TYPE_ENEMY_NORMAL);
+    const bool pressed = enemies >= (lowestHealthRatio() < WORRYING_HEALTH ? CROWD_WHEN_WORRIED : CROWD);
     const std::pair<int, bool> occasions[] = {
         {POWER_UP_MEDIKIT, lowestHealthRatio() < LOW_HEALTH},
-        {POWER_UP_ATTACK_BOOST, bosses > 0},
+        {POWER_UP_ATTACK_BOOST, bosses > 0 || pressed},
         {POWER_UP_HASTE_BOOST, enemies > 0 && GameplayManager::instance().stamina() < LOW_STAMINA},
-        {POWER_UP_HOLY_SMITE, enemies >= CROWD},
+        {POWER_UP_HOLY_SMITE, pressed},
     };
     for (const auto& [id, called] : occasions) {
         if (called) {

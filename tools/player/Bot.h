@@ -18,6 +18,8 @@ struct BotSettings {
     bool touch = false; ///< Fingers on the attack buttons in place of the arrow keys.
     bool usesPowerUps = false;
     bool usesRezKits = false;
+    /// When aiming, it leaves a lane alone while the hero has more than this share of health.
+    double fightsBelowHealth = 1;
 };
 
 /// Fights a run as a person would: it watches the game, and acts only through keys and touches. It taps
@@ -61,6 +63,9 @@ private:
     app::PerLane<Hand> hands_;
     double nextPowerUpMs_ = 0;
 };
+
+/// Of the three heroes in the run.
+double lowestHealthRatio();
 
 /// The save of a player with no supplies who owns every level, has seen the tutorial and has chosen these
 /// heroes.

@@ -14,7 +14,7 @@ int decimalsFor(double value) {
     if (value == std::trunc(value)) {
         return 0;
     }
-    return value >= 10 ? 1 : 3;
+    return std::abs(value) >= 10 ? 1 : 3;
 }
 
 void print(const Figure& figure) {
