@@ -9,7 +9,7 @@ define build
 	@cmake --build build/$(1) --parallel $(JOBS) --target $(2)
 endef
 
-.PHONY: run tour test check web test-web balance bench content format packages clean
+.PHONY: run tour test check web test-web balance bench soak content format packages clean
 
 run: packages
 ifeq ($(DISPLAY)$(WAYLAND_DISPLAY),)
@@ -55,6 +55,12 @@ balance: packages
 bench: packages
 	$(call build,release,graveshaft bench)
 	build/release/tools/bench/bench build/bench.json $(ONLY)
+
+# ONLY=monkey or ONLY=readers does one half; SEED=1000 plays other sessions.
+soak: content
+	@scripts/install-packages packages-soak.txt
+	$(call build,soak,soak)
+	JOBS=$(JOBS) build/soak/tools/soak/soak build/soak.json $(or $(ONLY),monkey readers)
 
 # The libraries, packed once for every build.
 content: packages

@@ -38,6 +38,10 @@ function(graveshaft_instrument target)
         target_compile_options(${target} PRIVATE ${sanitizers} -fno-omit-frame-pointer)
         target_link_options(${target} PUBLIC ${sanitizers})
     endif()
+    if(GRAVESHAFT_FUZZ)
+        # Counters on the branches only: tracing every comparison too would slow the monkey severalfold.
+        target_compile_options(${target} PRIVATE -fsanitize-coverage=inline-8bit-counters,pc-table)
+    endif()
 endfunction()
 
 # graveshaft_library(<name> FOLDERS <folder>... LINKS <target>...)

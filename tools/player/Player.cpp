@@ -190,11 +190,13 @@ bool Player::reachable(const DisplayObject& control) const {
     return hit && platform::Rect{0, 0, screen.width, screen.height}.contains(middle);
 }
 
+bool Player::canReach(std::string_view path) const {
+    const DisplayObject* control = find(path);
+    return control && reachable(*control);
+}
+
 Point Player::reach(std::string_view path) {
-    waitUntil("\"" + std::string(path) + "\" to come within reach", [&] {
-        const DisplayObject* control = find(path);
-        return control && reachable(*control);
-    });
+    waitUntil("\"" + std::string(path) + "\" to come within reach", [&] { return canReach(path); });
     return find(path)->globalBounds().center();
 }
 

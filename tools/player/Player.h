@@ -77,7 +77,10 @@ public:
     /// The texts that are showing, labels included, from back to front.
     std::vector<std::string> texts() const;
 
-    /// Waits until a touch on the middle of the control would reach it.
+    /// Whether a touch on the middle of the control would reach it.
+    bool reachable(const platform::DisplayObject& control) const;
+    bool canReach(std::string_view path) const;
+    /// Waits until it would, and gives that point.
     platform::Point reach(std::string_view path);
     void tap(std::string_view path) { host_->tap(reach(path)); }
     void tap(const platform::DisplayObject& control);
@@ -99,7 +102,6 @@ public:
 
 private:
     void launch();
-    bool reachable(const platform::DisplayObject& control) const;
     [[noreturn]] void fail(const std::string& problem) const;
 
     Setup setup_;

@@ -40,6 +40,8 @@ public:
     int chosenLevelId() const { return chosenLevelId_; }
     void setChosenLevelId(int id) { chosenLevelId_ = id; }
 
+    /// A save that fails its check ends the program.
+    void readSave();
     /// Does nothing until the start-up has finished.
     void writeSave();
 
@@ -63,7 +65,6 @@ private:
     void onAppActivated();
     void onAppDeactivated();
     void onBackKeyPressed();
-    void readSave();
     void readChoices(platform::Record section);
     void startAfresh();
     void resetGame();

@@ -24,11 +24,7 @@ platform::Json SharedObject::read() const {
 }
 
 void SharedObject::write(const platform::Json& value) const {
-    try {
-        host_.stores().write(file_, value.dump());
-    } catch (const platform::DataError& error) {
-        host_.log(platform::LogLevel::ERROR, error.what());
-    }
+    host_.store(file_, value.dump());
 }
 
 } // namespace framework

@@ -50,14 +50,8 @@ void StorageManager::storeValue(std::string_view key, std::string text) {
 
 void StorageManager::flushStorage() {
     storedThisFrame_ = false;
-    if (!unwritten_ || damaged_) {
-        return;
-    }
-    try {
-        host_.stores().write(FILE_NAME, nlohmann::json(values_).dump());
-        unwritten_ = false;
-    } catch (const platform::DataError& error) {
-        host_.log(platform::LogLevel::ERROR, std::string("The game could not be saved: ") + error.what());
+    if (unwritten_ && !damaged_) {
+        unwritten_ = !host_.store(FILE_NAME, nlohmann::json(values_).dump());
     }
 }
 

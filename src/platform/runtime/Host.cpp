@@ -1,8 +1,10 @@
 #include "platform/runtime/Host.h"
 
 #include "platform/core/Random.h"
+#include "platform/data/DataError.h"
 #include "platform/display/Batcher.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/Files.h"
 #include "platform/ui/SystemSheets.h"
 
 #include <algorithm>
@@ -27,6 +29,21 @@ Host::Host(Device device, std::uint64_t seed)
       sheets_(std::make_unique<SystemSheets>(*overlay_)), batcher_(std::make_unique<Batcher>()) {}
 
 Host::~Host() = default;
+
+bool Host::store(std::string_view name, std::string_view text) {
+    const bool reported = !unwrittenFiles_.empty();
+    std::erase(unwrittenFiles_, name);
+    try {
+        stores().write(name, text);
+        return true;
+    } catch (const DataError& error) {
+        if (!reported) {
+            log(LogLevel::ERROR, std::string("The game could not be saved: ") + error.what());
+        }
+        unwrittenFiles_.emplace_back(name);
+        return false;
+    }
+}
 
 void Host::openUrl(const std::string& url) {
     if (isWebAddress(url)) {

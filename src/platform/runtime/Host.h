@@ -70,6 +70,10 @@ public:
     virtual const Locale& locale() const = 0;
     virtual Services& services() = 0;
 
+    /// Writes one of the player's files; false when it cannot. A full or locked disk fails every file again and
+    /// again, so it is logged only once until all that failed have been written.
+    bool store(std::string_view name, std::string_view text);
+
     /// Milliseconds since the program started.
     virtual double timer() const = 0;
     /// Milliseconds since the Unix epoch.
@@ -121,6 +125,7 @@ private:
     std::shared_ptr<Stage> overlay_;
     std::unique_ptr<SystemSheets> sheets_;
     std::unique_ptr<Batcher> batcher_;
+    std::vector<std::string> unwrittenFiles_;
     double frameRate_ = 60;
     bool active_ = false;
     std::optional<int> exitStatus_;

@@ -98,13 +98,7 @@ Json& StandIn::memory() const {
 }
 
 bool StandIn::remember() {
-    try {
-        host_.stores().write(name_ + ".json", memory().dump(-1, ' ', false, Json::error_handler_t::replace));
-        return true;
-    } catch (const DataError& error) {
-        host_.log(LogLevel::ERROR, error.what());
-        return false;
-    }
+    return host_.store(name_ + ".json", memory().dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 } // namespace platform

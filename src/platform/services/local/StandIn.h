@@ -77,7 +77,7 @@ protected:
 
     /// An object; empty at first, and when the file is damaged.
     Json& memory() const;
-    /// False, with a line in the log, when the memory could not be written.
+    /// False when the memory could not be written.
     bool remember();
 
 private:

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/core/Random.h"
+#include "platform/data/Json.h"
+
+namespace tools::soak {
+
+/// Spoils a few values of a document, and leaves it well-formed: changing bytes would seldom do that.
+void mutateJson(platform::Json& document, platform::Random& dice);
+
+} // namespace tools::soak
