@@ -18,7 +18,6 @@ namespace {
 void repeatSession(const std::string& seed, const std::string& frames) {
     Session session(std::stoull(seed), &std::cout);
     session.play(std::stoi(frames));
-    session.goHome();
 }
 
 void repeatInput(std::string_view reader, const std::string& path) {

@@ -40,7 +40,6 @@ std::uint64_t firstSeed() {
 std::string playSession(std::uint64_t seed, int frames) {
     Session session(seed);
     session.play(frames);
-    session.goHome();
     return nlohmann::json{{"frames", session.frames()},
                           {"launches", session.launches()},
                           {"homecomings", session.homecomings()},

@@ -131,10 +131,6 @@ void stutter(Session& session) {
     session.step(frames, session.dice().pick(ODD_FRAME_SECONDS));
 }
 
-void resizeScreen(Session& session) {
-    session.host().resize(session.dice().pick(SCREENS));
-}
-
 void changeAService(Session& session) {
     platform::LocalServices& local = session.host().standIns();
     const std::array<platform::StandIn*, 14> services{
@@ -206,7 +202,6 @@ constexpr Move MOVES[] = {
     {"back key", pressBackKey, 40, 10},
     {"leave and return", leaveAndReturn, 30, 10},
     {"odd frames", stutter, 30, 50},
-    {"resize", resizeScreen, 10, 10},
     {"a service changes", changeAService, 50, 5},
     {"refund or reward", refundOrReward, 10, 5},
     {"network and disk change", changeNetworkAndDisk, 10, 5},

@@ -20,6 +20,8 @@ constexpr int FRAMES_BETWEEN_TRIES = 5;
 /// The controls that lead back, the best first. Where there is none, the back key does.
 constexpr std::array WAYS_BACK{"sheetButton0", "button1", "tabBar/tab0", "bottom/leftButton"};
 constexpr std::array LANGUAGES{"en-US", "es", "pt-BR", "de-DE"};
+/// Phones and tablets, of every size of graphics.
+constexpr std::array<platform::Size, 5> SCREENS{{{640, 1136}, {320, 480}, {240, 320}, {1080, 2400}, {1536, 2048}}};
 constexpr std::array STARTING_COINS{0, 400, 20'000, 1'000'000, INT_MAX};
 
 /// A third of the players are new. The others own every level, and half of those have yet to be taught.
@@ -70,8 +72,9 @@ void Session::play(int frames) {
         for (const int end = frames_ + frames; frames_ < end;) {
             makeRandomMove(*this);
         }
+        goHome();
     } catch (const std::exception& error) {
-        fail(error.what());
+        throw std::runtime_error(platform::format("%s (%s)", error.what(), whereabouts()));
     }
 }
 
@@ -100,7 +103,7 @@ void Session::goHome() {
     while (player_->state() != app::GAME_STATE_MAIN_MENU || app::Game::states().transitioning() ||
            !player_->canReach("bottom/centerButton")) {
         if (frames_ >= deadline) {
-            fail("there is no way back to the main menu");
+            throw std::runtime_error("there is no way back to the main menu");
         }
         stepTowardsHome();
         step(FRAMES_BETWEEN_TRIES);
@@ -131,12 +134,12 @@ void Session::tell(const std::string& line) {
     }
 }
 
-void Session::fail(const std::string& problem) {
+std::string Session::whereabouts() const {
     std::string stack;
     for (const std::string& state : player_ ? player_->stack() : std::vector<std::string>()) {
         stack += ' ' + state;
     }
-    throw std::runtime_error(platform::format("%s (frame %s, states:%s)", problem, frames_, stack));
+    return platform::format("frame %s, states:%s", frames_, stack);
 }
 
 } // namespace tools::soak

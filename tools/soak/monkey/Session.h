@@ -18,7 +18,7 @@ public:
     /// The same, starting from this content of the storage file.
     Session(std::uint64_t seed, const std::string& storageFile);
 
-    /// Makes random moves for at least that many frames.
+    /// Makes random moves for at least that many frames, and then goes home.
     void play(int frames);
     /// Returns to the main menu as a player would, and sees that it can be used.
     void goHome();
@@ -41,7 +41,7 @@ public:
 
 private:
     void stepTowardsHome();
-    [[noreturn]] void fail(const std::string& problem);
+    std::string whereabouts() const;
 
     platform::Random dice_;
     std::ostream* diary_ = nullptr;

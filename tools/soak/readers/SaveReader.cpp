@@ -39,7 +39,6 @@ void playWith(const std::string& storageFile, std::uint64_t seed) {
         session.step(1, 0.1);
     }
     session.play(MONKEY_FRAMES);
-    session.goHome();
 }
 
 } // namespace
