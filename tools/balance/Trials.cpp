@@ -2,7 +2,7 @@
 
 #include "app/game/Game.h"
 #include "app/gameplay/GameplayManager.h"
-#include "balance/Workers.h"
+#include "report/Children.h"
 
 namespace tools::balance {
 namespace {
@@ -46,6 +46,18 @@ Outcome playTrial(const Trial& trial, int seed) {
     return fightOut(bot);
 }
 
+/// `work(0)` to `work(count - 1)` as an array. A process holds one game at a time, so each gets its own.
+nlohmann::json gatherResults(int count, const std::function<nlohmann::json(int)>& work) {
+    auto results = nlohmann::json::array();
+    for (const JobResult& result : runInChildren(count, [&](int index) { return work(index).dump(); })) {
+        if (!result) {
+            throw std::runtime_error("a game could not be played to its end");
+        }
+        results.push_back(nlohmann::json::parse(*result));
+    }
+    return results;
+}
+
 } // namespace
 
 const Outcomes& Trials::play(const Trial& trial) {
@@ -57,12 +69,12 @@ const Outcomes& Trials::play(const Trial& trial) {
 }
 
 Outcomes Trials::playOnce(const std::vector<Trial>& trials) const {
-    return inProcesses(processes_, static_cast<int>(trials.size()),
-                       [&](int index) { return playTrial(trials[index], index + 1); });
+    return gatherResults(static_cast<int>(trials.size()),
+                         [&](int index) { return playTrial(trials[index], index + 1); });
 }
 
 nlohmann::json Trials::forEachSeed(const std::function<nlohmann::json(int)>& work) const {
-    return inProcesses(processes_, seeds_, [&](int index) { return work(index + 1); });
+    return gatherResults(seeds_, [&](int index) { return work(index + 1); });
 }
 
 } // namespace tools::balance

@@ -49,7 +49,7 @@ using Outcomes = std::vector<Outcome>;
 /// Plays trials, each in a game of its own, and remembers how they went.
 class Trials {
 public:
-    Trials(int seeds, int processes) : seeds_(seeds), processes_(processes) {}
+    explicit Trials(int seeds) : seeds_(seeds) {}
 
     /// With every seed.
     const Outcomes& play(const Trial& trial);
@@ -60,7 +60,6 @@ public:
 
 private:
     int seeds_;
-    int processes_;
     std::map<Trial, Outcomes> played_;
 };
 

@@ -5,24 +5,21 @@
 #include "balance/Checks.h"
 #include "report/Report.h"
 
-#include <thread>
-
 namespace {
 
 constexpr int SEEDS = 20;
 
-int countFromEnvironment(const char* name, int fallback) {
-    const char* text = std::getenv(name);
+int seedCount() {
+    const char* text = std::getenv("SEEDS");
     const int count = text ? std::atoi(text) : 0;
-    return count > 0 ? count : std::max(fallback, 1);
+    return count > 0 ? count : SEEDS;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     using namespace tools::balance;
-    Trials trials(countFromEnvironment("SEEDS", SEEDS),
-                  countFromEnvironment("JOBS", static_cast<int>(std::thread::hardware_concurrency())));
+    Trials trials(seedCount());
     const auto section = [&](const char* name, tools::Figures (*check)(Trials&)) {
         return tools::Section{name, [&trials, check] { return check(trials); }};
     };

@@ -225,7 +225,10 @@ TEST_F(PurchaseTest, AFailedRestoreOnTheAppStoreIsReported) {
     setup.build = Build::IOS;
     bootWith(0);
     testStore().setConduct(Conduct::FAIL);
-    player->tapInto("leftButtonB", GAME_STATE_SETTINGS);
+    restoreFromSettings();
+    player->tapInto("button1", GAME_STATE_RESTORE_PURCHASES_FAILED);
+    player->tapInto("button1", GAME_STATE_SETTINGS);
+
     billing().restorePurchases();
     player->waitForState(GAME_STATE_RESTORE_PURCHASES_FAILED);
 }

@@ -1,7 +1,7 @@
 #include "soak/libfuzzer/Fuzzing.h"
 
 #include "platform/data/Format.h"
-#include "soak/Children.h"
+#include "report/Children.h"
 #include "soak/readers/JsonMutation.h"
 #include "soak/readers/Readers.h"
 
@@ -44,7 +44,8 @@ void writeSamples(const Reader& reader, const fs::path& corpus) {
     fs::create_directories(corpus);
     int number = 0;
     for (const platform::Bytes& sample : reader.samples()) {
-        std::ofstream(corpus / platform::format("sample%s", ++number), std::ios::binary) << platform::asText(sample);
+        std::ofstream(corpus / platform::format("sample%s", ++number), std::ios::binary)
+            << platform::asText(sample);
     }
 }
 
@@ -85,9 +86,11 @@ double inputsTried(const fs::path& log) {
 
 } // namespace
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t room, unsigned seed) {
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t room,
+                                               unsigned seed) {
     if (target->takesJson && seed % CHANGES_TO_A_BYTE_CHANGE != 0) {
-        if (auto document = platform::Json::parse(data, data + size, nullptr, false); !document.is_discarded()) {
+        if (auto document = platform::Json::parse(data, data + size, nullptr, false);
+            !document.is_discarded()) {
             platform::Random dice(seed);
             mutateJson(document, dice);
             if (const std::string text = document.dump(); text.size() <= room) {
@@ -100,13 +103,15 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 
 Figures fuzzReaders() {
     const std::span<const Reader> readers = allReaders();
-    const auto results = runInChildren(static_cast<int>(readers.size()), [&](int index) { return fuzz(readers[index]); });
+    const auto results =
+        runInChildren(static_cast<int>(readers.size()), [&](int index) { return fuzz(readers[index]); });
     Figures figures;
     for (std::size_t index = 0; index < readers.size(); ++index) {
         const std::string name(readers[index].name);
         const fs::path log = folderOf(readers[index]) / "log";
         if (!results[index]) {
-            std::printf("  See %s. To repeat it: soak --input %s <the file named there>\n", log.c_str(), name.c_str());
+            std::printf("  See %s. To repeat it: soak --input %s <the file named there>\n", log.c_str(),
+                        name.c_str());
         }
         figures.push_back({.name = name + ": inputs tried", .value = inputsTried(log), .least = 1});
         figures.push_back({.name = name + ": findings", .value = results[index] ? 0.0 : 1.0, .most = 0});

@@ -3,7 +3,7 @@
 #include "app/Constants.h"
 #include "platform/data/Amf3.h"
 #include "platform/data/Record.h"
-#include "soak/Children.h"
+#include "report/Children.h"
 #include "soak/Content.h"
 #include "soak/monkey/Session.h"
 
@@ -19,7 +19,9 @@ constexpr int BRIEF_SESSION_FRAMES = 3'000;
 constexpr std::chrono::seconds BRIEF_TIME{20};
 
 /// The state table lists them, but nothing in this game opens them.
-constexpr std::array UNUSED_STATES{app::GAME_STATE_SOCIAL_ERROR_MESSAGE, app::GAME_STATE_INAPPS_REMOVE_ADS_SUGGESTION};
+constexpr std::array UNUSED_STATES{app::GAME_STATE_MOBILE_EXCLUSIVE_UPSELL_DIALOG,
+                                   app::GAME_STATE_SOCIAL_ERROR_MESSAGE,
+                                   app::GAME_STATE_INAPPS_REMOVE_ADS_SUGGESTION};
 
 /// What a number of sessions came to.
 struct Tally {
@@ -54,7 +56,8 @@ void playSessions(int count, int frames, Tally& tally) {
     for (int index = 0; index < count; ++index) {
         if (!results[index]) {
             ++tally.failures;
-            std::printf("  A session failed. To repeat it: soak --seed %s %d\n", std::to_string(first + index).c_str(), frames);
+            std::printf("  A session failed. To repeat it: soak --seed %s %d\n",
+                        std::to_string(first + index).c_str(), frames);
             continue;
         }
         const auto result = nlohmann::json::parse(*results[index]);

@@ -9,6 +9,7 @@
 #include "platform/ui/SystemSheets.h"
 #include "player/Bot.h"
 #include "soak/monkey/Session.h"
+#include "soak/readers/JsonMutation.h"
 
 namespace tools::soak {
 namespace {
@@ -43,14 +44,16 @@ int anyPointer(Session& session) {
 /// On the screen, or a little way off it.
 Point anywhere(Session& session) {
     const platform::Size screen = session.host().stage().size();
-    return {screen.width * session.dice().between(-0.05, 1.05), screen.height * session.dice().between(-0.05, 1.05)};
+    return {screen.width * session.dice().between(-0.05, 1.05),
+            screen.height * session.dice().between(-0.05, 1.05)};
 }
 
 /// The middle of a button or a row that a touch would reach, if there is one.
 Point onAControl(Session& session) {
     std::vector<const DisplayObject*> controls;
     session.player().forEachShowing([&](const DisplayObject& object) {
-        if (dynamic_cast<const platform::Button*>(&object) || dynamic_cast<const platform::ItemRenderer*>(&object)) {
+        if (dynamic_cast<const platform::Button*>(&object) ||
+            dynamic_cast<const platform::ItemRenderer*>(&object)) {
             controls.push_back(&object);
         }
     });
@@ -133,10 +136,12 @@ void stutter(Session& session) {
 
 void changeAService(Session& session) {
     platform::LocalServices& local = session.host().standIns();
+    // The store matters most.
     const std::array<platform::StandIn*, 14> services{
-        &local.testStore(),  &local.testStore(),    &local.testStore(),     &local.rewardVideo(), &local.offerWall(),
-        &local.social(),     &local.gameCenter(),   &local.scoreService(),  &local.alert(),       &local.rating(),
-        &local.webViews(),   &local.analytics(),    &local.interstitials(), &local.fullScreenAds()};
+        &local.testStore(),     &local.testStore(),    &local.testStore(),  &local.rewardVideo(),
+        &local.offerWall(),     &local.social(),       &local.gameCenter(), &local.scoreService(),
+        &local.alert(),         &local.rating(),       &local.webViews(),   &local.analytics(),
+        &local.interstitials(), &local.fullScreenAds()};
     platform::StandIn& service = *session.dice().pick(services);
     service.setConduct(session.dice().pick(CONDUCTS));
 }
@@ -162,6 +167,13 @@ void restart(Session& session) {
     session.relaunch();
 }
 
+/// The hash is no secret to whoever has the program, so any save may turn up.
+void editSaveAndRestart(Session& session) {
+    nlohmann::json save = session.player().storedSave();
+    mutateJson(save, session.dice());
+    session.relaunch(save.is_object() ? save : nullptr);
+}
+
 /// Random touches alone would never get far into a run, or sit through a video.
 void persevere(Session& session) {
     using Style = player::BotSettings::Style;
@@ -177,8 +189,9 @@ void persevere(Session& session) {
                                        .touch = oneIn(session, 2),
                                        .usesPowerUps = oneIn(session, 2),
                                        .usesRezKits = oneIn(session, 2)});
-    for (int left = upTo(session, LONGEST_BOUT_FRAMES);
-         left > 0 && !session.host().sheets().current() && session.player().state() == app::GAME_STATE_GAMEPLAY; --left) {
+    for (int left = upTo(session, LONGEST_BOUT_FRAMES); left > 0 && !session.host().sheets().current() &&
+                                                        session.player().state() == app::GAME_STATE_GAMEPLAY;
+         --left) {
         bot.act();
         session.step(1, frameSeconds);
     }
@@ -206,6 +219,7 @@ constexpr Move MOVES[] = {
     {"refund or reward", refundOrReward, 10, 5},
     {"network and disk change", changeNetworkAndDisk, 10, 5},
     {"restart", restart, 2, 1},
+    {"edit the save and restart", editSaveAndRestart, 1, 0},
     {"go home", [](Session& session) { session.goHome(); }, 8, 3},
     {"persevere", persevere, 30, 150},
 };

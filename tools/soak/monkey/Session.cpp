@@ -21,7 +21,8 @@ constexpr int FRAMES_BETWEEN_TRIES = 5;
 constexpr std::array WAYS_BACK{"sheetButton0", "button1", "tabBar/tab0", "bottom/leftButton"};
 constexpr std::array LANGUAGES{"en-US", "es", "pt-BR", "de-DE"};
 /// Phones and tablets, of every size of graphics.
-constexpr std::array<platform::Size, 5> SCREENS{{{640, 1136}, {320, 480}, {240, 320}, {1080, 2400}, {1536, 2048}}};
+constexpr std::array<platform::Size, 5> SCREENS{
+    {{640, 1136}, {320, 480}, {240, 320}, {1080, 2400}, {1536, 2048}}};
 constexpr std::array STARTING_COINS{0, 400, 20'000, 1'000'000, INT_MAX};
 
 /// A third of the players are new. The others own every level, and half of those have yet to be taught.
@@ -47,8 +48,7 @@ player::Setup pickSetup(std::uint64_t seed, platform::Random& dice) {
 
 Session::Session(std::uint64_t seed, std::ostream* diary)
     : dice_(seed), diary_(diary), setup_(pickSetup(seed, dice_)) {
-    setup_.save = pickSave(dice_);
-    relaunch();
+    relaunch(pickSave(dice_));
 }
 
 Session::Session(std::uint64_t seed, const std::string& storageFile)
@@ -57,11 +57,11 @@ Session::Session(std::uint64_t seed, const std::string& storageFile)
     relaunch();
 }
 
-void Session::relaunch() {
+void Session::relaunch(nlohmann::json save) {
     player_.reset();
+    setup_.save = std::move(save);
     setup_.renderer = &renderer_;
     player_ = std::make_unique<player::Player>(setup_);
-    setup_.save = nullptr;
     ++setup_.seed;
     ++launches_;
     invariants_ = {};
@@ -112,7 +112,8 @@ void Session::goHome() {
 }
 
 void Session::stepTowardsHome() {
-    const bool onlyWaiting = player_->state() == app::GAME_STATE_MAIN_MENU || app::Game::states().transitioning();
+    const bool onlyWaiting =
+        player_->state() == app::GAME_STATE_MAIN_MENU || app::Game::states().transitioning();
     if (onlyWaiting && !host().sheets().current()) {
         return;
     }

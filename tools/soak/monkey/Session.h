@@ -35,8 +35,8 @@ public:
     platform::HeadlessHost& host() { return player_->host(); }
     /// Checked frames, some of which are drawn. A length of 0 is the usual one.
     void step(int count = 1, double seconds = 0);
-    /// Ends the application where it stands, and starts it again with the same files.
-    void relaunch();
+    /// Ends the application where it stands, and starts it again with the same files, or with another save.
+    void relaunch(nlohmann::json save = nullptr);
     void tell(const std::string& line);
 
 private:

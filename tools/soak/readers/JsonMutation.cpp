@@ -8,6 +8,8 @@ namespace {
 using platform::Json;
 
 constexpr std::size_t MOST_CHANGES = 6;
+constexpr std::size_t CHANGES_TO_A_SWEEP = 4;
+constexpr std::array EXTREME_AMOUNTS{2147483647.0, 2147483646.0, -2147483648.0, 1e308, -1e308, 1e18, 1e-300};
 constexpr std::string_view AWKWARD_VALUES = R"([
     0, 1, -1, 2, 7, 0.5, 1e-300, 1e9, 1e39, 1e308, -1e308, 2147483647, -2147483648, 4294967296,
     9223372036854775807, -9223372036854775808, 18446744073709551615,
@@ -18,6 +20,19 @@ void gatherValues(Json& value, std::vector<Json*>& values) {
     if (value.is_structured()) {
         for (Json& inner : value) {
             gatherValues(inner, values);
+        }
+    }
+}
+
+/// Ids stay, or the entries that they name would be passed over.
+void replaceAmounts(Json& value, const Json& replacement) {
+    if (value.is_number()) {
+        value = replacement;
+    } else if (value.is_structured()) {
+        for (const auto& entry : value.items()) {
+            if (entry.key() != "id") {
+                replaceAmounts(entry.value(), replacement);
+            }
         }
     }
 }
@@ -39,6 +54,10 @@ void spoil(Json& value, const Json& another, platform::Random& dice) {
 } // namespace
 
 void mutateJson(Json& document, platform::Random& dice) {
+    if (dice.index(CHANGES_TO_A_SWEEP) == 0) {
+        replaceAmounts(document, dice.pick(EXTREME_AMOUNTS));
+        return;
+    }
     for (std::size_t left = 1 + dice.index(MOST_CHANGES); left > 0; --left) {
         std::vector<Json*> values;
         gatherValues(document, values);

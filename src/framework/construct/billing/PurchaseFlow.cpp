@@ -80,6 +80,11 @@ PurchaseFlow::PurchaseFlow(Billing& billing, BillingExt& store, StateManager& st
                        [this](const TransitionData& transition) { onEnterStarted(transition); });
     subscriptions_.add(states, EVENT_EXIT_FINISHED,
                        [this](const TransitionData& transition) { onExitFinished(transition); });
+    subscriptions_.add(states, EVENT_RAISE, [this] {
+        if (restoreFailureUntold_) {
+            onRestoreFailed();
+        }
+    });
 
     subscriptions_.add(store, EVENT_BILLING_EXT_PURCHASE_SUCCEEDED,
                        [this](std::string_view sku) { onPurchaseSucceeded(sku); });
@@ -194,6 +199,7 @@ void PurchaseFlow::onPurchaseRefunded(std::string_view sku) {
 }
 
 void PurchaseFlow::onRestoreFailed() {
+    restoreFailureUntold_ = states_.currentStateId() == GAME_STATE_RESTORE_INAPP_PURCHASES;
     if (shopIsOnTop() || states_.currentStateId() == GAME_STATE_SETTINGS) {
         states_.pushState(GAME_STATE_RESTORE_PURCHASES_FAILED);
     }

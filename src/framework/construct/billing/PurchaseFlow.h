@@ -40,6 +40,8 @@ private:
     Product* requested_ = nullptr;
     /// What the open dialog asks about. A later request cannot change what a "yes" pays for.
     Product* shown_ = nullptr;
+    /// The store has answered while the restore dialog was up, and the player is told once it has closed.
+    bool restoreFailureUntold_ = false;
     platform::Subscriptions subscriptions_;
 };
 

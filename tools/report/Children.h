@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace tools::soak {
+namespace tools {
 
 /// What a job handed back. Nothing when it threw, crashed, leaked or hung; it has then said why on stderr.
 using JobResult = std::optional<std::string>;
@@ -14,4 +14,4 @@ using JobResult = std::optional<std::string>;
 /// leak is put down to it. As many run at once as $JOBS says, or as there are cores.
 std::vector<JobResult> runInChildren(int count, const std::function<std::string(int)>& job);
 
-} // namespace tools::soak
+} // namespace tools

@@ -1,4 +1,4 @@
-#include "soak/Children.h"
+#include "report/Children.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,7 +10,7 @@
 #include <system_error>
 #include <thread>
 
-namespace tools::soak {
+namespace tools {
 namespace {
 
 /// A job that uses more processor time than this is taken to hang.
@@ -77,4 +77,4 @@ std::vector<JobResult> runInChildren(int count, const std::function<std::string(
     return results;
 }
 
-} // namespace tools::soak
+} // namespace tools
