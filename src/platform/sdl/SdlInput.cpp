@@ -42,7 +42,8 @@ SdlInput::Input SdlInput::translate(const SDL_Event& event, Size window) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return mouseButton(event.button, window);
     case SDL_MOUSEMOTION: return mouseMotion(event.motion, window);
-    case SDL_MOUSEWHEEL: return WheelInput{mouse_, event.wheel.preciseY};
+    // SDL counts upwards, and a list goes on downwards.
+    case SDL_MOUSEWHEEL: return WheelInput{mouse_, -event.wheel.preciseY};
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: return finger(event.tfinger, window);

@@ -87,6 +87,7 @@ void CharacterSelectionWindow::init(platform::Record data) {
     const bool browser = framework::build().isBrowser();
     car_ = add<Elevator>();
     car_->init(false);
+    addChild(badges().shared_from_this()); // The car's ropes would cross them.
     addTitle(browser ? "" : getText("characterSelection.t0200"));
     subtitle_ = add<platform::TextField>(SUBTITLE_BOX.width, SUBTITLE_BOX.height,
                                          getText(browser ? "browser.t0002" : "characterSelection.t0201"),

@@ -11,6 +11,7 @@ namespace {
 
 constexpr platform::Size TITLE_BOX{640, 80};
 constexpr double TITLE_TOP = 65;
+constexpr double TITLE_TOP_BELOW_BADGES = 110;
 constexpr double TITLE_FONT_SIZE = FONT_1_LARGE_HEIGHT * 0.9;
 
 } // namespace
@@ -32,7 +33,8 @@ void SelectionScreen::addTitle(std::string_view text) {
 
 void SelectionScreen::adjustContent() {
     BackdropWindow::adjustContent();
-    placeCentered(*title_, fitFactor(), TITLE_TOP * fitFactor());
+    const double top = badges().numChildren() > 0 ? TITLE_TOP_BELOW_BADGES : TITLE_TOP;
+    placeCentered(*title_, fitFactor(), top * fitFactor());
 }
 
 void SelectionScreen::show(double delay) {
