@@ -36,6 +36,12 @@ protected:
     std::vector<KeyInput> keys;
 };
 
+TEST_F(SdlInputTest, RollingTheWheelTowardsThePlayerScrollsOnwards) {
+    motion(60, 20);
+    const auto result = input.translate({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -2}}, {200, 200});
+    EXPECT_THAT(std::get<WheelInput>(result), FieldsAre(Point{20, 40}, 2));
+}
+
 TEST_F(SdlInputTest, TheMouseHoversAndDragsInStageUnits) {
     motion(60, 20);
     button(SDL_MOUSEBUTTONDOWN, 60, 20);
