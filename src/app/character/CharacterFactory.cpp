@@ -3,7 +3,10 @@
 #include "animation/ScmlParser.h"
 #include "app/Constants.h"
 #include "framework/core/AssetManager.h"
+#include "platform/data/Amf3.h"
 #include "platform/data/Format.h"
+
+#include <nlohmann/json.hpp>
 
 namespace app {
 
@@ -35,8 +38,11 @@ const CharacterData* CharacterFactory::findData(int characterId) const {
 
 void CharacterFactory::registerAnimations(const CharacterDisplayData& display) {
     auto document = std::make_shared<animation::ScmlData>(display.rigletMcId);
-    animation::ScmlParser::parseScml(*document,
-                                     framework::AssetManager::instance().getAmfByName(display.scmlAsset));
+    // Decoded here and not by the asset manager, which would keep the object graph: megabytes for each
+    // character.
+    const platform::Bytes file = framework::AssetManager::instance().getCustomDataByName(display.scmlAsset);
+    const platform::Json graph = platform::amf3::decode(file, display.scmlAsset);
+    animation::ScmlParser::parseScml(*document, graph);
     auto pack = std::make_shared<animation::TexturePack>(display.rigletMcId, framework::atlas(ATLAS_1));
     pack->createTexturePack(*document);
     registry_.addScmlData(std::move(document));
