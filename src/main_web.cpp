@@ -3,7 +3,7 @@
 #include "platform/web/WebHost.h"
 
 int main() {
-    platform::WebHost::launch({.title = "Graveshaft", .storePrefix = "graveshaft/"}, [](platform::Host& host) {
-        return std::make_shared<app::App>(host, app::shippedBuildConfig());
-    });
+    platform::WebHost::launch(
+        {.title = "Graveshaft", .storePrefix = "graveshaft/"},
+        [](platform::Host& host) { return std::make_shared<app::App>(host, app::shippedBuildConfig()); });
 }

@@ -16,7 +16,8 @@ NativeExtension::NativeExtension(Host& host, std::string_view name, std::string_
     trace(format("creating %s context", name));
     context_ = host.services().nativeContext(extensionId);
     if (context_) {
-        statuses_ = context_->on(EVENT_NATIVE_STATUS, [this](const NativeStatus& status) { onStatus(status); });
+        statuses_ =
+            context_->on(EVENT_NATIVE_STATUS, [this](const NativeStatus& status) { onStatus(status); });
     } else {
         trace("Error - Extension Context is null.");
     }

@@ -81,7 +81,8 @@ TEST_F(BootTest, DataThatFailsItsCheckEndsTheProgramBeforeAnyState) {
     for (const auto& damage : cases) {
         setup.prepare = [&](platform::HeadlessHost& host) {
             std::string assets(platform::asText(host.files().read("cfg/assets.xml")));
-            host.patchedFiles().put("cfg/assets.xml", assets.replace(assets.find(damage.listed), damage.listed.size(), damage.instead));
+            host.patchedFiles().put("cfg/assets.xml", assets.replace(assets.find(damage.listed),
+                                                                     damage.listed.size(), damage.instead));
         };
         launch().run(1);
         EXPECT_EQ(player->host().exitStatus(), EXIT_FAILURE);
@@ -94,7 +95,8 @@ TEST_F(BootTest, DataThatFailsItsCheckEndsTheProgramBeforeAnyState) {
 TEST(BuildSettingsTest, EachBuildGetsItsOwnSettingsAndAmazonNeedsItsOwnPackage) {
     EXPECT_THAT(buildConfigFor(PLATFORM_BROWSER, STORE_GOOGLE_PLAY).tapjoySecretKey, IsEmpty());
     framework::BuildConfig amazon = buildConfigFor(PLATFORM_ANDROID, STORE_AMAZON);
-    EXPECT_THAT(amazon.moreGamesUrl, testing::EndsWith("/projects/moregames/android_amazon/moregames.html?app_id=%s&twrel=%s"));
+    EXPECT_THAT(amazon.moreGamesUrl,
+                testing::EndsWith("/projects/moregames/android_amazon/moregames.html?app_id=%s&twrel=%s"));
     amazon.packageId = "game.AMAZON";
     EXPECT_NO_THROW(amazon.check());
     amazon.packageId = "game";

@@ -28,7 +28,8 @@ std::string placeholders(const std::string& text) {
 
 bool looksLikeTextId(const std::string& text) {
     const auto dot = text.find(".t");
-    return dot != text.npos && text.size() == dot + 6 && text.find_first_not_of("0123456789", dot + 2) == text.npos;
+    return dot != text.npos && text.size() == dot + 6 &&
+           text.find_first_not_of("0123456789", dot + 2) == text.npos;
 }
 
 class Content : public testing::Test {
@@ -41,7 +42,8 @@ protected:
             if (!selects(mention))
                 continue;
             ++checked;
-            EXPECT_TRUE(known.contains(mention.text)) << mention.file << ": " << mention.key << " = " << mention.text;
+            EXPECT_TRUE(known.contains(mention.text))
+                << mention.file << ": " << mention.key << " = " << mention.text;
         }
         EXPECT_GT(checked, 0);
     }
@@ -70,8 +72,11 @@ TEST_F(Content, EveryTextureThatIsNamedExistsAtEveryResolution) {
     for (const char* library : PackedContent::GRAPHICS_LIBRARIES) {
         SCOPED_TRACE(library);
         const auto isWall = [](const Mention& mention) { return mention.file == "dat13.dat"; };
-        const auto isTexture = [](const Mention& mention) { return mention.key.find("texture") != std::string::npos; };
-        expectResolved(content.regions(library, "atlas2"), [&](const Mention& mention) { return isTexture(mention) && isWall(mention); });
+        const auto isTexture = [](const Mention& mention) {
+            return mention.key.find("texture") != std::string::npos;
+        };
+        expectResolved(content.regions(library, "atlas2"),
+                       [&](const Mention& mention) { return isTexture(mention) && isWall(mention); });
 
         Names pictures = content.regions(library, "atlas1");
         for (const auto& [file, animation] : animations) {
@@ -83,7 +88,8 @@ TEST_F(Content, EveryTextureThatIsNamedExistsAtEveryResolution) {
             }
         }
         pictures.merge(content.regions(library, "atlas3"));
-        expectResolved(pictures, [&](const Mention& mention) { return isTexture(mention) && !isWall(mention); });
+        expectResolved(pictures,
+                       [&](const Mention& mention) { return isTexture(mention) && !isWall(mention); });
     }
 }
 
@@ -91,8 +97,11 @@ TEST_F(Content, EveryTextAndAnimationThatIsNamedExists) {
     Names ids;
     for (const auto& text : PackedContent::texts("en"))
         ids.insert(text.first);
-    expectResolved(ids, [](const Mention& mention) { return looksLikeTextId(mention.text) || mention.key.ends_with("text-id"); });
-    expectResolved(attributeValues(content.assets(), "library/amf/@name"), [](const Mention& mention) { return mention.key == "scml-asset"; });
+    expectResolved(ids, [](const Mention& mention) {
+        return looksLikeTextId(mention.text) || mention.key.ends_with("text-id");
+    });
+    expectResolved(attributeValues(content.assets(), "library/amf/@name"),
+                   [](const Mention& mention) { return mention.key == "scml-asset"; });
 }
 
 TEST_F(Content, TheLanguagesHaveTheSameIdsAndPlaceholders) {
@@ -101,7 +110,8 @@ TEST_F(Content, TheLanguagesHaveTheSameIdsAndPlaceholders) {
         auto translated = PackedContent::texts(language);
         for (const auto& [id, text] : english) {
             const auto translation = translated.extract(id);
-            EXPECT_EQ(translation ? placeholders(translation.mapped()) : "(missing)", placeholders(text)) << language << ": " << id;
+            EXPECT_EQ(translation ? placeholders(translation.mapped()) : "(missing)", placeholders(text))
+                << language << ": " << id;
         }
         EXPECT_THAT(translated, testing::IsEmpty()) << "only in " << language;
     }
@@ -109,11 +119,13 @@ TEST_F(Content, TheLanguagesHaveTheSameIdsAndPlaceholders) {
 
 TEST_F(Content, TheFontsHoldEveryCharacterOfEveryText) {
     for (const char* font : {"cursecasual_large", "droidsans_small"}) {
-        const Names glyphs = attributeValues(content.xml("library_graphics_med", font, "file"), "/font/glyph/@id");
+        const Names glyphs =
+            attributeValues(content.xml("library_graphics_med", font, "file"), "/font/glyph/@id");
         for (const char* language : PackedContent::LANGUAGES) {
             for (const auto& [id, text] : PackedContent::texts(language)) {
                 for (const char32_t character : platform::utf8::decode(text))
-                    EXPECT_TRUE(glyphs.contains(std::to_string(character))) << font << ", " << id << ": " << text;
+                    EXPECT_TRUE(glyphs.contains(std::to_string(character)))
+                        << font << ", " << id << ": " << text;
             }
         }
     }

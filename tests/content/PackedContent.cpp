@@ -21,7 +21,8 @@ platform::Bytes readAppFile(const std::string& file) {
 }
 
 /// Also looks inside texts that hold JSON.
-void collect(const Json& value, const std::string& file, const std::string& key, std::vector<Mention>& found) {
+void collect(const Json& value, const std::string& file, const std::string& key,
+             std::vector<Mention>& found) {
     if (value.is_structured()) {
         for (const auto& member : value.items())
             collect(member.value(), file, value.is_object() ? member.key() : key, found);
@@ -59,7 +60,8 @@ std::map<std::string, std::string> PackedContent::texts(const std::string& langu
     return found;
 }
 
-pugi::xml_document PackedContent::xml(const std::string& library, const std::string& entry, const char* attribute) const {
+pugi::xml_document PackedContent::xml(const std::string& library, const std::string& entry,
+                                      const char* attribute) const {
     const std::string file = assets()
                                  .find_child_by_attribute("name", library.c_str())
                                  .find_child_by_attribute("name", entry.c_str())

@@ -46,7 +46,8 @@ TEST_F(ContentReferences, EveryClassAndStateThatIsNamedExists) {
         if (key == "class" || key == "action" || key.ends_with("class-name")) {
             EXPECT_TRUE(framework::ClassRegistry::instance().contains(text)) << file << ": " << text;
         } else if (text.starts_with("GAME_STATE_")) {
-            EXPECT_NE(framework::GameStateManager::instance().getState(text), nullptr) << file << ": " << text;
+            EXPECT_NE(framework::GameStateManager::instance().getState(text), nullptr)
+                << file << ": " << text;
         }
     }
 }
@@ -58,18 +59,22 @@ TEST_F(ContentReferences, EveryStatesWindowIsConfiguredAndCanBeMadeByItsFactory)
         SCOPED_TRACE(state["id"].text());
         EXPECT_EQ(window.exists(), !windows.document_element().child(window["name"].text().c_str()).empty());
         if (const Record factory = window["factory-class-name"]; factory.exists()) {
-            auto& maker = framework::ClassRegistry::instance().singleton<framework::WindowFactory>(factory.text());
+            auto& maker =
+                framework::ClassRegistry::instance().singleton<framework::WindowFactory>(factory.text());
             EXPECT_NE(maker.createObject(window["factory-object-id"].text()), nullptr);
         }
     }
 }
 
 TEST_F(ContentReferences, EveryProductLevelAndCharacterThatIsNamedExists) {
-    const auto product = [](int id) { EXPECT_NE(StoreManager::instance().products().find(id), nullptr) << id; };
+    const auto product = [](int id) {
+        EXPECT_NE(StoreManager::instance().products().find(id), nullptr) << id;
+    };
     forEachId("product-id", product);
     forEachId("unlockProductIds", product);
     forEachId("levelId", [](int id) { EXPECT_NE(LevelManager::instance().level(id), nullptr) << id; });
-    forEachId("characterId", [](int id) { EXPECT_NE(LevelManager::instance().charactersData().at(id), nullptr) << id; });
+    forEachId("characterId",
+              [](int id) { EXPECT_NE(LevelManager::instance().charactersData().at(id), nullptr) << id; });
 }
 
 } // namespace

@@ -22,8 +22,8 @@ protected:
     /// `main` prints what is thrown, and nothing else.
     void expectRefusal(const std::string& file, const std::function<void(platform::HeadlessHost&)>& damage) {
         setup.prepare = damage;
-        EXPECT_THAT([&] { boot(); },
-                    testing::ThrowsMessage<platform::DataError>(AllOf(HasSubstr(file), Not(HasSubstr("\n")))));
+        EXPECT_THAT([&] { boot(); }, testing::ThrowsMessage<platform::DataError>(
+                                         AllOf(HasSubstr(file), Not(HasSubstr("\n")))));
         if (player) {
             EXPECT_THAT(player->host().journal().errors, testing::IsEmpty());
             player->host().deactivate();

@@ -30,7 +30,8 @@ protected:
     static std::vector<Character*> landedEnemies() {
         std::vector<Character*> landed;
         for (const auto& queue : gameplay().enemyQueues())
-            std::copy_if(queue.begin(), queue.end(), std::back_inserter(landed), std::mem_fn(&Character::ready));
+            std::copy_if(queue.begin(), queue.end(), std::back_inserter(landed),
+                         std::mem_fn(&Character::ready));
         return landed;
     }
 

@@ -38,9 +38,10 @@ void RealProgram::start(const std::string& display) {
     process_.emplace(std::vector<std::string>{
         "env", "XDG_DATA_HOME=" + home_.string(), "DISPLAY=" + display,
         display.empty() ? "SDL_VIDEODRIVER=offscreen" : "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-        "http_proxy=http://127.0.0.1:9", "https_proxy=http://127.0.0.1:9", "no_proxy=", "NO_PROXY=",
-        GRAVESHAFT_APP_DIR "/graveshaft"});
-    waitUntil("the start-up", [&] { return read(analytics).find(framework::FLURRY_EVENT_GAME_INIT) != std::string::npos; });
+        "http_proxy=http://127.0.0.1:9", "https_proxy=http://127.0.0.1:9",
+        "no_proxy=", "NO_PROXY=", GRAVESHAFT_APP_DIR "/graveshaft"});
+    waitUntil("the start-up",
+              [&] { return read(analytics).find(framework::FLURRY_EVENT_GAME_INIT) != std::string::npos; });
 }
 
 std::string RealProgram::read(const std::string& file) const {
@@ -57,7 +58,8 @@ void RealProgram::waitUntil(const std::string& what, const std::function<bool()>
     const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
     while (!done()) {
         if (!process_->running() || std::chrono::steady_clock::now() > deadline) {
-            throw std::runtime_error("waited in vain for " + what + (process_->running() ? "" : "; the program has ended"));
+            throw std::runtime_error("waited in vain for " + what +
+                                     (process_->running() ? "" : "; the program has ended"));
         }
         std::this_thread::sleep_for(1ms);
     }

@@ -89,7 +89,8 @@ void Tour::takePicture(Scene& scene, const std::string& name) {
         throw std::runtime_error("cannot write " + file.string());
     }
     const int drawCalls = countDrawCalls(scene.host());
-    std::printf("%s: %d draw calls%s\n", file.c_str(), drawCalls, drawCalls > DRAW_CALL_BUDGET ? ", too many" : "");
+    std::printf("%s: %d draw calls%s\n", file.c_str(), drawCalls,
+                drawCalls > DRAW_CALL_BUDGET ? ", too many" : "");
     scene.forEachShowing(reportShrunkenText);
 }
 

@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
 
     const std::vector<std::string_view> wanted(argv + std::min(argc, 2), argv + argc);
     const auto isChapter = [](std::string_view name) {
-        return std::any_of(std::begin(CHAPTERS), std::end(CHAPTERS), [&](const auto& c) { return c.name == name; });
+        return std::any_of(std::begin(CHAPTERS), std::end(CHAPTERS),
+                           [&](const auto& c) { return c.name == name; });
     };
     if (argc < 2 || !std::all_of(wanted.begin(), wanted.end(), isChapter)) {
         std::cerr << "usage: tour <folder> [<chapter>...]\nchapters:";

@@ -3,8 +3,8 @@
 #include "app/Constants.h"
 #include "app/gameplay/CharacterPools.h"
 #include "app/gameplay/Consumables.h"
-#include "platform/core/Reversed.h"
 #include "app/hud/HUDManager.h"
+#include "platform/core/Reversed.h"
 
 #include <stdexcept>
 

@@ -5,8 +5,8 @@
 #include "app/gameplay/Party.h"
 #include "app/gameplay/Stamina.h"
 #include "app/gameplay/Travel.h"
-#include "platform/display/TextureAtlas.h"
 #include "app/hud/HUDManager.h"
+#include "platform/display/TextureAtlas.h"
 
 namespace app {
 namespace {
@@ -27,7 +27,8 @@ RunEnding::RunEnding(RunContext run, platform::EventDispatcher& events, Party& p
     subscriptions_.add(rezEffect_, EVENT_MID_EFFECT,
                        [this](Character& hero) { onResuscitationMidEffect(hero); });
     subscriptions_.add(rezEffect_, EVENT_END_EFFECT, [this] { onResuscitationEndEffect(); });
-    subscriptions_.add(HUDManager::instance(), EVENT_REZKIT_USE_DISMISSED, [this] { onRezkitUseDismissed(); });
+    subscriptions_.add(HUDManager::instance(), EVENT_REZKIT_USE_DISMISSED,
+                       [this] { onRezkitUseDismissed(); });
     subscriptions_.add(HUDManager::instance(), EVENT_REZKIT_USE_SELECTED, [this] { onRezkitUseSelected(); });
 }
 

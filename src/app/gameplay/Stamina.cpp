@@ -1,8 +1,8 @@
 #include "app/gameplay/Stamina.h"
 
 #include "app/gameplay/Consumables.h"
-#include "app/level/Level.h"
 #include "app/hud/HUDManager.h"
+#include "app/level/Level.h"
 
 #include <algorithm>
 

@@ -49,8 +49,9 @@ int FeedbackSystem::addMessage(std::string_view text, platform::DisplayObjectPtr
     added->duration = duration;
     added->queueWaitingTimeout = queueWaitingTimeout;
     added->addTime = gameTime_->time();
-    const auto behind = std::find_if(messages_.begin(), messages_.end(),
-                                     [priority](const auto& waiting) { return waiting->priority < priority; });
+    const auto behind = std::find_if(messages_.begin(), messages_.end(), [priority](const auto& waiting) {
+        return waiting->priority < priority;
+    });
     messages_.insert(behind, std::move(added));
     return nextMessageId_++;
 }

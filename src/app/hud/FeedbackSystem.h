@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/core/ObjectPool.h"
 #include "platform/core/Singleton.h"
 #include "platform/display/Container.h"
-#include "framework/core/ObjectPool.h"
 
 namespace framework {
 class Time;

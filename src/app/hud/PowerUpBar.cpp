@@ -14,7 +14,8 @@ PowerUpBar::PowerUpBar(platform::Record entries) {
     for (const platform::Record entry : entries.items()) {
         const int id = entry["id"].integer();
         const auto graphic = add<GPowerUp>(id, entry["texture-icon"].text());
-        graphic->setX(static_cast<double>(buttons_.size()) * (GPowerUp::TOUCH_WIDTH + POWER_UP_QUEUE_COLUMN_GAP));
+        graphic->setX(static_cast<double>(buttons_.size()) *
+                      (GPowerUp::TOUCH_WIDTH + POWER_UP_QUEUE_COLUMN_GAP));
         listen(graphic->button(), platform::EVENT_TRIGGERED, [this, id] { spend(id); });
         buttons_.push_back(graphic);
     }

@@ -15,8 +15,9 @@ constexpr double LONGEST_DELAY = 1;
 
 GlitterEffect::GlitterEffect(std::initializer_list<std::string_view> textureNames, std::size_t countOfEach,
                              platform::Point center, platform::Size range)
-    : random_(framework::Forgeline::instance().random()),
-      area_{center.x - range.width / 2, center.y - range.height / 2, range.width, range.height},
+    : random_(framework::Forgeline::instance().random()), area_{center.x - range.width / 2,
+                                                                center.y - range.height / 2, range.width,
+                                                                range.height},
       glitters_(textureNames.size() * countOfEach) {
     std::vector<std::string_view> names;
     for (const std::string_view name : textureNames)

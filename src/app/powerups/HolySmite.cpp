@@ -19,7 +19,8 @@ constexpr double HIT_SHAKE = 1;
 } // namespace
 
 HolySmite::HolySmite()
-    : beam_(framework::texture(ATLAS_1, "holy_smite_effect_0"), framework::texture(ATLAS_1, "holy_smite_effect_1")),
+    : beam_(framework::texture(ATLAS_1, "holy_smite_effect_0"),
+            framework::texture(ATLAS_1, "holy_smite_effect_1")),
       hitSoundId_(framework::AudioManager::instance().getAudioItemId("smite_hit")) {
     candidates_.reserve(QUEUE_COUNT * Lanes::SLOTS_PER_LANE);
     subscriptions_.add(beam_, EVENT_MID_EFFECT, [this](Character& enemy) { strike(enemy); });

@@ -32,7 +32,8 @@ void PowerUpManager::init(Record config) {
         if (powerUp->id() != std::ssize(powerUps_))
             throw platform::DataError("the power-ups' ids do not count up from 0", "dat08");
         for (const auto* event : {&EVENT_POWER_UP_ENABLED, &EVENT_POWER_UP_DISABLED})
-            subscriptions_.add(*powerUp, *event, [this, event](PowerUp& sender) { dispatch(*event, sender); });
+            subscriptions_.add(*powerUp, *event,
+                               [this, event](PowerUp& sender) { dispatch(*event, sender); });
         powerUps_.push_back(std::move(powerUp));
     }
     subscriptions_.add(GameplayManager::instance(), EVENT_PLAYER_DIED, [this] { disableAll(); });
@@ -54,7 +55,8 @@ void PowerUpManager::deactivatePowerUpUpgrade(int powerUpId, int upgradeId) {
 
 void PowerUpManager::addPowerUpConsumable(int powerUpId, int quantity) {
     if (PowerUp* powerUp = getPowerUp(powerUpId))
-        powerUp->setConsumableQuantity(std::max(0, platform::saturatingAdd(powerUp->consumableQuantity(), quantity)));
+        powerUp->setConsumableQuantity(
+            std::max(0, platform::saturatingAdd(powerUp->consumableQuantity(), quantity)));
 }
 
 void PowerUpManager::reset() {
@@ -92,8 +94,9 @@ void PowerUpManager::writeSave(Json& save) const {
             if (powerUp->upgrades()[id].enabled)
                 owned.push_back(id);
         }
-        elements.push_back(
-            {{"id", powerUp->id()}, {"consumableQuantity", powerUp->consumableQuantity()}, {"upgrades", owned}});
+        elements.push_back({{"id", powerUp->id()},
+                            {"consumableQuantity", powerUp->consumableQuantity()},
+                            {"upgrades", owned}});
     }
     save["powerUps"] = {{"powerUps", elements}};
 }

@@ -75,7 +75,9 @@ void CommonScreenBackground::setPosition(double x, double y) {
 }
 
 void CommonScreenBackground::moveTo(double x, double y, std::function<void()> callback) {
-    scheduler_.add(glide_.reset(*this, GLIDE_SECONDS, platform::Transition::EASE_OUT).moveTo(x, y).onComplete(std::move(callback)));
+    scheduler_.add(glide_.reset(*this, GLIDE_SECONDS, platform::Transition::EASE_OUT)
+                       .moveTo(x, y)
+                       .onComplete(std::move(callback)));
 }
 
 } // namespace app

@@ -9,7 +9,8 @@ namespace app {
 class Character;
 
 /// The one backdrop of the menus, a graveyard with two idling zombies, which the screens take in turn.
-class CommonScreenBackground final : public platform::Container, public platform::Singleton<CommonScreenBackground> {
+class CommonScreenBackground final : public platform::Container,
+                                     public platform::Singleton<CommonScreenBackground> {
 public:
     CommonScreenBackground();
     ~CommonScreenBackground() override;

@@ -14,20 +14,22 @@ constexpr platform::Rect PANEL_MIDDLE{39, 77, 12, 120};
 constexpr double LABEL_MARGIN = 12;
 
 SlicedTexture slicesOf(const ButtonStyle& style, std::string_view suffix) {
-    return SlicedTexture::horizontal(framework::texture(style.atlas, std::string(style.name).append(suffix)), style.cap,
-                                     style.middle);
+    return SlicedTexture::horizontal(framework::texture(style.atlas, std::string(style.name).append(suffix)),
+                                     style.cap, style.middle);
 }
 
 } // namespace
 
-const ButtonStyle DIALOG_BUTTON{ATLAS_1, "store_action_button_1", 14, 26, FONT_1_MEDIUM, FONT_1_MEDIUM_HEIGHT};
+const ButtonStyle DIALOG_BUTTON{ATLAS_1, "store_action_button_1", 14,
+                                26,      FONT_1_MEDIUM,           FONT_1_MEDIUM_HEIGHT};
 
 double ButtonStyle::nativeHeight() const {
     const platform::Texture skin = slicesOf(*this, "_up").texture;
     return skin.height() * skin.scale();
 }
 
-std::shared_ptr<framework::ExtButton> makeActionButton(std::string_view name, const ButtonStyle& style, double width) {
+std::shared_ptr<framework::ExtButton> makeActionButton(std::string_view name, const ButtonStyle& style,
+                                                       double width) {
     auto button = std::make_shared<framework::ExtButton>(name);
     button->setSkins(slicesOf(style, "_up"), slicesOf(style, "_down"));
     button->setSize(width, button->height());
@@ -38,8 +40,8 @@ std::shared_ptr<framework::ExtButton> makeActionButton(std::string_view name, co
 }
 
 std::shared_ptr<platform::SlicedImage> makeDialogPanel() {
-    auto panel =
-        std::make_shared<platform::SlicedImage>(SlicedTexture::grid(framework::texture(ATLAS_1, "dialog_skin"), PANEL_MIDDLE));
+    auto panel = std::make_shared<platform::SlicedImage>(
+        SlicedTexture::grid(framework::texture(ATLAS_1, "dialog_skin"), PANEL_MIDDLE));
     panel->setTouchable(false);
     return panel;
 }

@@ -22,7 +22,8 @@ struct ButtonStyle {
 extern const ButtonStyle DIALOG_BUTTON;
 
 /// Its pivot is at its centre.
-std::shared_ptr<framework::ExtButton> makeActionButton(std::string_view name, const ButtonStyle& style, double width);
+std::shared_ptr<framework::ExtButton> makeActionButton(std::string_view name, const ButtonStyle& style,
+                                                       double width);
 /// The untouchable panel behind a dialog.
 std::shared_ptr<platform::SlicedImage> makeDialogPanel();
 

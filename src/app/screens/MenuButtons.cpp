@@ -10,7 +10,8 @@ namespace app {
 namespace {
 
 /// `pattern` has a placeholder for "up" and "down".
-std::shared_ptr<framework::ExtButton> skinnedButton(std::string_view name, std::string_view atlas, const std::string& pattern) {
+std::shared_ptr<framework::ExtButton> skinnedButton(std::string_view name, std::string_view atlas,
+                                                    const std::string& pattern) {
     auto button = std::make_shared<framework::ExtButton>(name);
     const platform::Texture& down = framework::texture(atlas, platform::format(pattern, "down"));
     button->setSkins(framework::texture(atlas, platform::format(pattern, "up")), down);
@@ -20,7 +21,8 @@ std::shared_ptr<framework::ExtButton> skinnedButton(std::string_view name, std::
 
 } // namespace
 
-std::shared_ptr<framework::ExtButton> createButton(std::string_view name, std::string_view skin, std::string_view icon) {
+std::shared_ptr<framework::ExtButton> createButton(std::string_view name, std::string_view skin,
+                                                   std::string_view icon) {
     auto button = skinnedButton(name, ATLAS_1, std::string(skin) + "_%s");
     if (!icon.empty()) {
         setIcon(*button, icon);
@@ -35,7 +37,8 @@ void setIcon(platform::Button& button, std::string_view icon) {
 std::shared_ptr<framework::ExtButton> createMobileBadge(int store) {
     const bool android = store == STORE_GOOGLE_PLAY;
     const std::string& language = framework::TextManager::instance().languageCode();
-    auto badge = skinnedButton("", ATLAS_4, (android ? "get_for_android_%s_" : "get_for_iphone_%s_") + language);
+    auto badge =
+        skinnedButton("", ATLAS_4, (android ? "get_for_android_%s_" : "get_for_iphone_%s_") + language);
     badge->setTriggerAction(std::make_shared<ActionGetMobile>(store));
     badge->setVisible(android);
     return badge;

@@ -5,7 +5,8 @@
 namespace app {
 
 /// A button in the images "<skin>_up" and "<skin>_down" of the main atlas, with an icon if one is named.
-std::shared_ptr<framework::ExtButton> createButton(std::string_view name, std::string_view skin, std::string_view icon = {});
+std::shared_ptr<framework::ExtButton> createButton(std::string_view name, std::string_view skin,
+                                                   std::string_view icon = {});
 /// Gives a button an icon of the main atlas.
 void setIcon(platform::Button& button, std::string_view icon);
 

@@ -5,8 +5,8 @@
 
 namespace app {
 
-void MessageDialog::buildParts(std::shared_ptr<framework::ExtTextField> messageField, const ButtonStyle& style,
-                               double buttonWidth) {
+void MessageDialog::buildParts(std::shared_ptr<framework::ExtTextField> messageField,
+                               const ButtonStyle& style, double buttonWidth) {
     panel_ = makeDialogPanel();
     addChild(panel_);
     messageField_ = std::move(messageField);
@@ -14,7 +14,8 @@ void MessageDialog::buildParts(std::shared_ptr<framework::ExtTextField> messageF
     messageField_->setTouchable(false);
     addChild(messageField_);
     for (int number = 1; number <= buttonCount_; ++number) {
-        addChild(buttons_.emplace_back(makeActionButton(platform::format("button%s", number), style, buttonWidth)));
+        addChild(buttons_.emplace_back(
+            makeActionButton(platform::format("button%s", number), style, buttonWidth)));
     }
 }
 

@@ -17,7 +17,8 @@ public:
 protected:
     explicit MessageDialog(int buttonCount) : buttonCount_(buttonCount) {}
 
-    void buildParts(std::shared_ptr<framework::ExtTextField> messageField, const ButtonStyle& style, double buttonWidth);
+    void buildParts(std::shared_ptr<framework::ExtTextField> messageField, const ButtonStyle& style,
+                    double buttonWidth);
     /// Spreads the buttons' centres evenly over the width of the stage, moved by `origin`.
     void spreadButtons(double scale, platform::Point origin);
 

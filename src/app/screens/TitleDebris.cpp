@@ -24,7 +24,8 @@ TitleDebris::TitleDebris() {
 void TitleDebris::burst(std::span<const TokenParameters> rows) {
     double startTime = Game::instance().time().time();
     for (const TokenParameters& row : platform::reversed(rows)) {
-        const auto token = std::find_if(tokens_.begin(), tokens_.end(), [](const Token& t) { return !t.row; });
+        const auto token =
+            std::find_if(tokens_.begin(), tokens_.end(), [](const Token& t) { return !t.row; });
         if (token == tokens_.end()) {
             return;
         }

@@ -8,7 +8,8 @@ namespace app {
 class TutorialPopUp final : public MessageDialog {
 public:
     /// `offset` moves it from that place, in design units.
-    explicit TutorialPopUp(int buttonCount, platform::Point offset = {}) : MessageDialog(buttonCount), offset_(offset) {}
+    explicit TutorialPopUp(int buttonCount, platform::Point offset = {})
+        : MessageDialog(buttonCount), offset_(offset) {}
 
     void init(platform::Record data) override;
     void adjustContent() override;

@@ -94,7 +94,8 @@ void DiskStores::write(std::string_view name, std::string_view text) {
     // A name of its own, so that two running games cannot write into one draft.
     std::string draft = path + ".XXXXXX";
     const OpenFile file(::mkostemp(draft.data(), O_CLOEXEC));
-    if (!file.isOpen() || !file.writeAll(text) || !file.sync() || ::rename(draft.c_str(), path.c_str()) != 0) {
+    if (!file.isOpen() || !file.writeAll(text) || !file.sync() ||
+        ::rename(draft.c_str(), path.c_str()) != 0) {
         const DataError failure(std::strerror(errno), path);
         ::unlink(draft.c_str());
         throw failure;

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-/// The languages that the environment asks for, as tags such as "pt-BR", the preferred one first. Never empty.
+/// The languages that the environment asks for, as tags such as "pt-BR", the preferred one first. Never
+/// empty.
 std::vector<std::string> userLanguages();
 
 /// The tag of the locale in which the environment wants its numbers.

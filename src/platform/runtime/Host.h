@@ -70,8 +70,8 @@ public:
     virtual const Locale& locale() const = 0;
     virtual Services& services() = 0;
 
-    /// Writes one of the player's files; false when it cannot. A full or locked disk fails every file again and
-    /// again, so it is logged only once until all that failed have been written.
+    /// Writes one of the player's files; false when it cannot. A full or locked disk fails every file again
+    /// and again, so it is logged only once until all that failed have been written.
     bool store(std::string_view name, std::string_view text);
 
     /// Milliseconds since the program started.

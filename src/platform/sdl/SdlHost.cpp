@@ -24,8 +24,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 struct SdlHost::Devices {
     Devices(const std::string& title, Size stage)
-        : window(title, stage), renderer(window.native(), window.refreshRate() >= SLOWEST_SYNCED_REFRESH_RATE),
-          input(stage) {
+        : window(title, stage),
+          renderer(window.native(), window.refreshRate() >= SLOWEST_SYNCED_REFRESH_RATE), input(stage) {
         try {
             speakers.emplace();
         } catch (const SdlError& error) {
@@ -40,7 +40,8 @@ struct SdlHost::Devices {
     SilentMixer silence;
 };
 
-SdlHost::SdlHost(const std::string& title, Device device, std::uint64_t seed) : Host(std::move(device), seed), services_(std::make_unique<LocalServices>(*this)) {
+SdlHost::SdlHost(const std::string& title, Device device, std::uint64_t seed)
+    : Host(std::move(device), seed), services_(std::make_unique<LocalServices>(*this)) {
     // SDL turns SIGINT and SIGTERM into a quit event, but not if it finds them ignored, as SIGINT is in the
     // background jobs of a script.
     std::signal(SIGINT, SIG_DFL);

@@ -38,7 +38,9 @@ private:
     Input finger(const SDL_TouchFingerEvent& event, Size window);
     Point toStage(double x, double y, Size window) const;
     /// A press on the bars beside the stage is no touch.
-    bool isOnStage(Point position) const { return Rect{0, 0, stage_.width, stage_.height}.contains(position); }
+    bool isOnStage(Point position) const {
+        return Rect{0, 0, stage_.width, stage_.height}.contains(position);
+    }
 
     Size stage_;
     Point mouse_;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-/// What the browser does for us; the bodies are in Page.js. Texts are UTF-8, and one that is returned belongs to
-/// the caller.
+/// What the browser does for us; the bodies are in Page.js. Texts are UTF-8, and one that is returned belongs
+/// to the caller.
 extern "C" {
 
 /// The preferred languages as tags, with commas between them.
@@ -22,11 +22,13 @@ char* pageWriteStore(const char* key, const char* text);
 char* pageFormatNumber(double value, int fractionDigits, const char* locale);
 void pageFillWithEntropy(void* bytes, std::size_t count);
 void pageOpen(const char* url);
-/// Calls a global function by its dotted name with a JSON list of arguments. False if it is missing or throws.
+/// Calls a global function by its dotted name with a JSON list of arguments. False if it is missing or
+/// throws.
 bool pageCall(const char* function, const char* arguments);
 /// Keeps sounds running silently until the player's first touch lets the browser play them.
 void pageStartSoundOnTouch();
-/// Tells the page that the program has stopped. A player leaves by closing the page, so this is always a failure.
+/// Tells the page that the program has stopped. A player leaves by closing the page, so this is always a
+/// failure.
 void pageGameEnded(const char* reason);
 }
 

@@ -68,10 +68,13 @@ WebHost::WebHost(const WebOptions& options)
 
 void WebHost::followBrowser() {
     emscripten_request_animation_frame_loop(
-        [](double /*time*/, void* host) -> EM_BOOL { return static_cast<WebHost*>(host)->onAnimationFrame(); },
+        [](double /*time*/, void* host) -> EM_BOOL {
+            return static_cast<WebHost*>(host)->onAnimationFrame();
+        },
         this);
     emscripten_set_visibilitychange_callback(
-        this, EM_FALSE, [](int /*type*/, const EmscriptenVisibilityChangeEvent* event, void* host) -> EM_BOOL {
+        this, EM_FALSE,
+        [](int /*type*/, const EmscriptenVisibilityChangeEvent* event, void* host) -> EM_BOOL {
             static_cast<WebHost*>(host)->onVisibilityChanged(!event->hidden);
             return EM_FALSE;
         });

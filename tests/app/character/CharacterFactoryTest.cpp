@@ -10,7 +10,8 @@ TEST_F(CharacterFactoryTest, LoadsEachCharacterOnceAndReportsEveryRequest) {
     boot();
     CharacterFactory& factory = CharacterFactory::instance();
     std::vector<int> reported;
-    const auto listener = factory.on(EVENT_INITIALIZATION_STEP_COMPLETE, [&](int id) { reported.push_back(id); });
+    const auto listener =
+        factory.on(EVENT_INITIALIZATION_STEP_COMPLETE, [&](int id) { reported.push_back(id); });
     EXPECT_THROW(factory.createObject(40), std::runtime_error);
 
     for (const int id : {40, 40, 39, -1, 5000})

@@ -50,8 +50,9 @@ TEST_F(SaveGameTest, EverySectionIsWrittenAndOneThatNobodyOwnsIsKept) {
     setup.save = {{"future", {1, 2}}};
     boot();
     const json save = saved();
-    EXPECT_THAT(platform::Record(save).keys(), ElementsAre("billing", "future", "game", "gameplay", "levels", "powerUps",
-                                                          "promotions", "rate", "social", "stats", "store", "tutorial"));
+    EXPECT_THAT(platform::Record(save).keys(),
+                ElementsAre("billing", "future", "game", "gameplay", "levels", "powerUps", "promotions",
+                            "rate", "social", "stats", "store", "tutorial"));
     EXPECT_EQ(save["future"], setup.save["future"]);
 }
 
@@ -63,9 +64,15 @@ TEST_F(SaveGameTest, ASaveThatFailsItsCheckEndsTheProgramAndIsLeftAlone) {
         return changed.dump();
     };
     const std::string damagedFiles[] = {
-        with("savegame", R"({"coins":9})"), with("savegame", nullptr), with("savegame", 5),
-        with("savegame_hash", nullptr),     with("savegame_hash", "no envelope"), storageFileFor("{ no JSON"),
-        storageFileFor("[]"),               sound.dump().substr(0, 20),  "",
+        with("savegame", R"({"coins":9})"),
+        with("savegame", nullptr),
+        with("savegame", 5),
+        with("savegame_hash", nullptr),
+        with("savegame_hash", "no envelope"),
+        storageFileFor("{ no JSON"),
+        storageFileFor("[]"),
+        sound.dump().substr(0, 20),
+        "",
     };
     const auto expectRefused = [&](const std::string& file, bool readable) {
         SCOPED_TRACE(file);
@@ -91,8 +98,8 @@ TEST_F(SaveGameTest, ASaveThatFailsItsCheckEndsTheProgramAndIsLeftAlone) {
 
 TEST_F(SaveGameTest, ChoicesThatTheDataDoesNotHaveFallBackToTheDefaults) {
     const std::pair<json, Lineup> cases[] = {
-        {{3, 99, 5}, {3, 2, 5}}, {{20, 4, -1}, {0, 4, 1}}, {{3}, {3, 2, 1}}, {{3, 4, 5, 6}, {3, 4, 5}},
-        {{1, 2, "x"}, {0, 2, 1}}, {"heroes", {0, 2, 1}},
+        {{3, 99, 5}, {3, 2, 5}},   {{20, 4, -1}, {0, 4, 1}}, {{3}, {3, 2, 1}},
+        {{3, 4, 5, 6}, {3, 4, 5}}, {{1, 2, "x"}, {0, 2, 1}}, {"heroes", {0, 2, 1}},
     };
     for (const auto& [stored, lineup] : cases) {
         setup.save = {{"game", {{"chosenCharacterIds", stored}, {"chosenLevelId", 42}}}};
@@ -105,7 +112,8 @@ TEST_F(SaveGameTest, ChoicesThatTheDataDoesNotHaveFallBackToTheDefaults) {
 TEST_F(SaveGameTest, ASaveFullOfWrongValuesStillLeadsToARun) {
     boot();
     const json shape = saved();
-    for (const json& value : {json("text"), json(-7), json(1e300), json(true), json::array({json::object()})}) {
+    for (const json& value :
+         {json("text"), json(-7), json(1e300), json(true), json::array({json::object()})}) {
         SCOPED_TRACE(value);
         setup.save = withAllValues(shape, value);
         tools::player::Bot bot(boot());

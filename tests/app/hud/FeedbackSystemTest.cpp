@@ -9,8 +9,10 @@ class FeedbackSystemTest : public GameTest {
 protected:
     FeedbackSystemTest() {
         boot();
-        listeners.add(feedback(), EVENT_MESSAGE_SHOWN, [this](const auto& shown) { log += '+' + shown.message; });
-        listeners.add(feedback(), EVENT_MESSAGE_HIDDEN, [this](const auto& gone) { log += '-' + gone.message; });
+        listeners.add(feedback(), EVENT_MESSAGE_SHOWN,
+                      [this](const auto& shown) { log += '+' + shown.message; });
+        listeners.add(feedback(), EVENT_MESSAGE_HIDDEN,
+                      [this](const auto& gone) { log += '-' + gone.message; });
     }
 
     static FeedbackSystem& feedback() { return FeedbackSystem::instance(); }

@@ -35,8 +35,8 @@ TEST_F(MoreGamesTest, LinksOpenInTheBrowserAndThePageGoesWithItsWindow) {
     player->waitForState(GAME_STATE_MAIN_MENU);
     EXPECT_EQ(player->host().overlay().numChildren(), 0U);
 
-    const auto page =
-        testing::ContainsRegex(R"(/projects/moregames/android_amazon/moregames\.html\?app_id=graveshaft&twrel=[0-9]{1,5}$)");
+    const auto page = testing::ContainsRegex(
+        R"(/projects/moregames/android_amazon/moregames\.html\?app_id=graveshaft&twrel=[0-9]{1,5}$)");
     ASSERT_THAT(journal().openedUrls, ElementsAre(page, page));
     EXPECT_NE(journal().openedUrls[0], journal().openedUrls[1]);
 }
@@ -58,7 +58,8 @@ TEST_F(MoreGamesTest, TheBrowserBuildOpensAWindowThroughItsPageIfItCan) {
     ActionMoreGames().doAction();
 
     EXPECT_THAT(journal().openedUrls, ElementsAre(url));
-    EXPECT_EQ(journal().pageCalls.back(), (platform::HeadlessHost::PageCall{"window.open", {url, "_blank", ""}}));
+    EXPECT_EQ(journal().pageCalls.back(),
+              (platform::HeadlessHost::PageCall{"window.open", {url, "_blank", ""}}));
     EXPECT_EQ(player->state(), GAME_STATE_MAIN_MENU);
 }
 

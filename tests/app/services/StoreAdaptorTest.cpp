@@ -26,7 +26,8 @@ protected:
         for (const auto* event : {&EVENT_BILLING_EXT_READY, &EVENT_BILLING_EXT_PRODUCT_DETAILS_UPDATED}) {
             subscriptions.add(*adaptor, *event, [this, event] { note(event->name); });
         }
-        for (const auto* event : {&EVENT_BILLING_EXT_PURCHASE_SUCCEEDED, &EVENT_BILLING_EXT_PURCHASE_REFUNDED}) {
+        for (const auto* event :
+             {&EVENT_BILLING_EXT_PURCHASE_SUCCEEDED, &EVENT_BILLING_EXT_PURCHASE_REFUNDED}) {
             subscriptions.add(*adaptor, *event, [this, event](const std::string& sku) {
                 note(std::string(event->name) + ' ' + sku.substr(sku.rfind('.') + 1));
             });
@@ -87,7 +88,8 @@ TEST_F(StoreAdaptorTest, GooglePlayReportsWhatLastsAgainAndCoinsOnlyOnceConsumed
     answer(YES);
     EXPECT_THAT(sent(), ElementsAre("PURCHASE_SUCCEEDED coin_doubler", "PURCHASE_SUCCEEDED coins_stack"));
 
-    standIns().googlePlay().dispatch(platform::GooglePlay::INVENTORY_LOADED, {"unknown", iap(COINS).productId});
+    standIns().googlePlay().dispatch(platform::GooglePlay::INVENTORY_LOADED,
+                                     {"unknown", iap(COINS).productId});
     EXPECT_THAT(sent(), IsEmpty());
 }
 

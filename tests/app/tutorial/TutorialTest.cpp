@@ -56,7 +56,8 @@ TEST_F(TutorialTest, TheOtherStepsComeAtTheirThresholdsAndThenItSwitchesItselfOf
     bot->change({});
     bot->playUntil("a boss", [&] { return player->state() == GAME_STATE_TUTORIAL_BOSS; });
     dismiss(GAME_STATE_TUTORIAL_BOSS);
-    EXPECT_EQ(player->storedSave()["tutorial"], json::parse(R"({"enabled": false, "gameplayAttackExplained": true,
+    EXPECT_EQ(player->storedSave()["tutorial"],
+              json::parse(R"({"enabled": false, "gameplayAttackExplained": true,
         "gameplayHealthExplained": true, "staminaExplained": true, "bossExplained": true})"));
 }
 

@@ -47,7 +47,8 @@ TEST_F(CoreTest, TextsBreakLinesAndALanguageCannotSteerThePath) {
 }
 
 TEST_F(CoreTest, AModalWindowTakesAllTouchesFromTheMomentItStartsToShow) {
-    start(R"(<dialog modal="true" darken="0.7"><showAnimation duration="1" fadeIn="true" scaleFrom="0"/></dialog>)");
+    start(
+        R"(<dialog modal="true" darken="0.7"><showAnimation duration="1" fadeIn="true" scaleFrom="0"/></dialog>)");
     int taps = 0;
     const auto button = GameBase::instance().add<ExtButton>();
     button->setSize(100, 100);

@@ -25,18 +25,23 @@ struct ProbeWindow : ManagedWindow {
 class StateMachineTest : public CoreFixture, public testing::WithParamInterface<bool> {
 protected:
     StateMachineTest() {
-        const std::string animations = animated() ? R"(<showAnimation duration="0.2"/><hideAnimation duration="0.2"/>)" : "";
+        const std::string animations =
+            animated() ? R"(<showAnimation duration="0.2"/><hideAnimation duration="0.2"/>)" : "";
         start(platform::format(R"(<window>%s<components><button>
             <triggerAction action="framework::ActionPushGameState" state="B" data='{"n": 7}'/>
-            </button></components></window>)", animations));
+            </button></components></window>)",
+                               animations));
         ClassRegistry::instance().add<ManagedWindow, ProbeWindow>("probe");
         const Json bare{{"id", "bare"}, {"class-name", "framework::GameState"}};
-        const Json table{{"game-states", {{"state", {entry("A", ""), entry("B", "hide-previous"), entry("C", "cache"), bare}}}}};
+        const Json table{
+            {"game-states",
+             {{"state", {entry("A", ""), entry("B", "hide-previous"), entry("C", "cache"), bare}}}}};
         states().init(table);
-        for (const auto* event : {&EVENT_ENTER_STARTED, &EVENT_ENTER_FINISHED, &EVENT_EXIT_STARTED, &EVENT_EXIT_FINISHED,
-                                  &EVENT_YIELD, &EVENT_RAISE, &EVENT_DUMP}) {
+        for (const auto* event : {&EVENT_ENTER_STARTED, &EVENT_ENTER_FINISHED, &EVENT_EXIT_STARTED,
+                                  &EVENT_EXIT_FINISHED, &EVENT_YIELD, &EVENT_RAISE, &EVENT_DUMP}) {
             subscriptions.add(states(), *event, [this, event](const TransitionData& transition) {
-                log.push_back(platform::format("%s %s>%s", event->name.substr(6), transition.fromId(), transition.toId()));
+                log.push_back(platform::format("%s %s>%s", event->name.substr(6), transition.fromId(),
+                                               transition.toId()));
             });
         }
     }
@@ -44,7 +49,8 @@ protected:
     static Json entry(const char* id, const char* flag) {
         return {{"id", id},
                 {"class-name", "framework::GameState"},
-                {"window", {{"class-name", "probe"}, {"name", "window"}, {"lazy-instantiation", "1"}, {flag, "1"}}}};
+                {"window",
+                 {{"class-name", "probe"}, {"name", "window"}, {"lazy-instantiation", "1"}, {flag, "1"}}}};
     }
 
     static bool animated() { return GetParam(); }
@@ -107,7 +113,8 @@ TEST_P(StateMachineTest, PushAndPopReportInOrder) {
 TEST_P(StateMachineTest, SetLeavesTheWholeStackOrRaisesAStackedStateAtOnce) {
     stackUp({"A", "B"});
     states().setState("C", {{"n", 3}});
-    EXPECT_EQ(settle(), (Log{"DUMP B>C", "EXIT_STARTED A>C", "EXIT_FINISHED A>C", "ENTER_STARTED >C", "ENTER_FINISHED >C"}));
+    EXPECT_EQ(settle(), (Log{"DUMP B>C", "EXIT_STARTED A>C", "EXIT_FINISHED A>C", "ENTER_STARTED >C",
+                             "ENTER_FINISHED >C"}));
     EXPECT_EQ(window("C")->builtWith, 3);
 
     stackUp({"B", "A"});
@@ -150,11 +157,12 @@ TEST_P(StateMachineTest, AListenerOfEnterFinishedStartsTheNextTransitionAndRefil
     stackUp({"A"});
     once(EVENT_ENTER_FINISHED, [] { states().pushState("C"); });
     std::string seenLast;
-    const auto later = states().on(EVENT_ENTER_FINISHED, [&](const TransitionData& t) { seenLast += t.toId(); });
+    const auto later =
+        states().on(EVENT_ENTER_FINISHED, [&](const TransitionData& t) { seenLast += t.toId(); });
     states().pushState("B");
 
-    EXPECT_EQ(settle(), (Log{"YIELD A>B", "ENTER_STARTED A>B", "ENTER_FINISHED A>B", "YIELD B>C", "ENTER_STARTED B>C",
-                             "ENTER_FINISHED B>C"}));
+    EXPECT_EQ(settle(), (Log{"YIELD A>B", "ENTER_STARTED A>B", "ENTER_FINISHED A>B", "YIELD B>C",
+                             "ENTER_STARTED B>C", "ENTER_FINISHED B>C"}));
     EXPECT_EQ(seenLast, "CC");
 }
 

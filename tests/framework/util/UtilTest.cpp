@@ -7,9 +7,9 @@ namespace framework {
 namespace {
 
 TEST(UtilTest, TimesShowHoursOnlyOnceThereAreAny) {
-    const std::pair<double, const char*> cases[] = {{0, "00:00"},        {59999, "00:59"},      {65000, "01:05"},
-                                                    {3600000, "1:00:00"}, {3725000, "1:02:05"}, {3.6e9, "1000:00:00"},
-                                                    {-5000, "00:00"},    {NAN, "00:00"}};
+    const std::pair<double, const char*> cases[] = {
+        {0, "00:00"},         {59999, "00:59"},      {65000, "01:05"}, {3600000, "1:00:00"},
+        {3725000, "1:02:05"}, {3.6e9, "1000:00:00"}, {-5000, "00:00"}, {NAN, "00:00"}};
     for (const auto& [milliseconds, text] : cases) {
         EXPECT_EQ(formatTime(milliseconds), text);
     }

@@ -17,7 +17,8 @@ TEST(Sha256, MatchesTheFipsVectors) {
 }
 
 TEST(Base64, MatchesRfc4648AndRefusesOtherText) {
-    for (const auto& [plain, coded] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
+    for (const auto& [plain, coded] :
+         {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
         EXPECT_EQ(base64::encode(asBytes(plain)), coded);
         EXPECT_EQ(base64::decode(coded), toBytes(plain));
     }
@@ -26,7 +27,8 @@ TEST(Base64, MatchesRfc4648AndRefusesOtherText) {
 }
 
 TEST(Blowfish, MatchesThePublishedCbcVector) {
-    const Bytes key{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0xF0, 0xE1, 0xD2, 0xC3, 0xB4, 0xA5, 0x96, 0x87};
+    const Bytes key{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF,
+                    0xF0, 0xE1, 0xD2, 0xC3, 0xB4, 0xA5, 0x96, 0x87};
     Bytes plain = toBytes("7654321 Now is the time for ");
     plain.resize(32);
     Bytes cipher = blowfish::encrypt(plain, key, IV);

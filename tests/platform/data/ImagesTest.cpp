@@ -20,10 +20,10 @@ TEST(Png, KeepsStraightAlphaAndRefusesDamage) {
 TEST(Dds, DecodesBothBlockModesAndPartialBlocks) {
     Bytes file = dds::header({6, 1});
     EXPECT_THAT([&] { dds::decode(file, "walls"); }, failsWith("walls", "truncated"));
-    file.insert(file.end(), {0x00, 0xF8, 0x1F, 0x00, 0b11'10'01'00, 0, 0, 0, // Red to blue.
+    file.insert(file.end(), {0x00, 0xF8, 0x1F, 0x00, 0b11'10'01'00, 0, 0, 0,   // Red to blue.
                              0x00, 0x00, 0xE0, 0x07, 0b00'00'11'10, 0, 0, 0}); // Black to green, or clear.
-    EXPECT_EQ(dds::decode(file).rgba,
-              (Bytes{255, 0, 0, 255, 0, 0, 255, 255, 170, 0, 85, 255, 85, 0, 170, 255, 0, 127, 0, 255, 0, 0, 0, 0}));
+    EXPECT_EQ(dds::decode(file).rgba, (Bytes{255, 0, 0,   255, 0, 0,   255, 255, 170, 0, 85, 255,
+                                             85,  0, 170, 255, 0, 127, 0,   255, 0,   0, 0,  0}));
     file[19] = 0x80;
     EXPECT_THAT([&] { dds::decode(file); }, failsWith("impossible"));
 }

@@ -50,7 +50,8 @@ TEST(Record, ReadsEveryKindOfValueTolerantly) {
 }
 
 TEST(Record, ListsMayBeLoneValuesOrJsonText) {
-    const Json json = Json::parse(R"({"list": [1, "2"], "lone": {"id": 4}, "text": "[3, 4.5]", "bad": "[3,"})");
+    const Json json =
+        Json::parse(R"({"list": [1, "2"], "lone": {"id": 4}, "text": "[3, 4.5]", "bad": "[3,"})");
     const Record record = json;
     EXPECT_THAT(record["list"].integers(), ElementsAre(1, 2));
     EXPECT_THAT(record["text"].numbers(), ElementsAre(3, 4.5));

@@ -49,8 +49,9 @@ protected:
 
 TEST_F(DesktopHostTest, FocusDecidesWhetherFramesRun) {
     const auto minimizeUnfocusedAndReturn = [] {
-        for (const Uint8 kind : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
-                                 SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        for (const Uint8 kind :
+             {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+              SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}) {
             pushWindowEvent(kind);
         }
     };

@@ -24,7 +24,7 @@ TEST(LocaleTest, IcuAndTheTestLocaleWriteNumbersAndCurrenciesAlike) {
         const char* text;
         const char* currency;
     } cases[] = {
-        {"en-US", 1234567, 0, "1,234,567", "USD"}, {"en_US", 0.99, 2, "0.99", "USD"},
+        {"en-US", 1234567, 0, "1,234,567", "USD"},  {"en_US", 0.99, 2, "0.99", "USD"},
         {"en-GB", -123456, 1, "-123,456.0", "GBP"}, {"pt-BR", 1234.56, 1, "1.234,6", "BRL"},
         {"es", 12500, 0, "12.500", "EUR"},          {"de_DE", 999, 2, "999,00", "EUR"},
     };

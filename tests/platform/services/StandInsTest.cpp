@@ -18,7 +18,8 @@ TEST(StandInsTest, TheAnalyticsFileKeepsTheNewestWholeLinesAcrossStarts) {
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 2);
 
     for (int index = 0; index < 100; ++index) {
-        host.standIns().analytics().logEvent("E" + std::to_string(index), {{"filler", std::string(1000, 'x')}});
+        host.standIns().analytics().logEvent("E" + std::to_string(index),
+                                             {{"filler", std::string(1000, 'x')}});
     }
     EXPECT_LE(file.size(), LocalAnalytics::MAX_FILE_BYTES);
     EXPECT_TRUE(Json::accept(file.substr(0, file.find('\n'))));
@@ -43,7 +44,8 @@ TEST(StandInsTest, ALeaderboardKeepsTheBestTwentyAndOwnsUpWhenItCannot) {
     for (int round = 0; round < 60; ++round) {
         EXPECT_EQ(report(round * 7 % 30), Outcome::SUCCEEDED);
     }
-    const std::vector<int> kept = HeadlessHost({.stores = host.sharedStores()}).standIns().gameCenter().scores();
+    const std::vector<int> kept =
+        HeadlessHost({.stores = host.sharedStores()}).standIns().gameCenter().scores();
     EXPECT_EQ(std::tuple(kept.size(), kept.front(), kept.back()), std::tuple(20U, 29, 10));
 
     host.stores().failWrites = true;

@@ -29,10 +29,16 @@ class Packer : public testing::Test {
 protected:
     Packer() { write("art/common.svg", "<svg><style>.red{fill:#f00}</style></svg>"); }
 
-    void write(const Path& file, std::string_view text) { writeFile(content / file, platform::asBytes(text)); }
-    void writeSheet(const std::string& name, const std::string& images) { write("art/atlas1/" + name, "<svg>" + images + "</svg>"); }
+    void write(const Path& file, std::string_view text) {
+        writeFile(content / file, platform::asBytes(text));
+    }
+    void writeSheet(const std::string& name, const std::string& images) {
+        write("art/atlas1/" + name, "<svg>" + images + "</svg>");
+    }
     std::vector<Sprite> render(double scale) { return ArtFolder(content, "atlas1", cache).render(scale); }
-    Files audio(const Cache& through) { return packAudio({.content = content, .soundFont = GRAVESHAFT_SOUND_FONT}, through); }
+    Files audio(const Cache& through) {
+        return packAudio({.content = content, .soundFont = GRAVESHAFT_SOUND_FONT}, through);
+    }
 
     ScratchFolder scratch;
     Path content = scratch / "content";
@@ -89,15 +95,18 @@ TEST(PackedAtlas, SpritesAreRingedWithTheirOwnColourEvenWhenCompressed) {
 
 TEST(PackedAtlas, ClearPixelsTakeTheColourBesideThem) {
     const Atlas atlas = packAtlas({{"spark", {2, 1, {250, 200, 10, 30, 0, 0, 0, 0}}}}, {}, "effects");
-    EXPECT_THAT(colourAt(atlas.image, atlas.regions[0].x + 1, atlas.regions[0].y), ElementsAre(250, 200, 10, 0));
+    EXPECT_THAT(colourAt(atlas.image, atlas.regions[0].x + 1, atlas.regions[0].y),
+                ElementsAre(250, 200, 10, 0));
 }
 
 TEST_F(Packer, DataFilesMergeAndTheManifestVouchesForThem) {
     write("data/dat12-b.json", R"({"shop": {"items": [2], "open": true}})");
     write("data/dat12-a.json", R"({"shop": {"items": [1]}})");
     const Files library = makeDataLibrary(readDataSources(content / "data"), "a test key");
-    EXPECT_EQ(platform::amf3::decode(library.at("dat12.dat")), Json::parse(R"({"shop": {"items": [1, 2], "open": true}})"));
-    const Bytes manifest = platform::envelope::open(platform::asText(library.at("dat00.dat")), "a test key").value();
+    EXPECT_EQ(platform::amf3::decode(library.at("dat12.dat")),
+              Json::parse(R"({"shop": {"items": [1, 2], "open": true}})"));
+    const Bytes manifest =
+        platform::envelope::open(platform::asText(library.at("dat00.dat")), "a test key").value();
     EXPECT_THAT(platform::asText(manifest), HasSubstr(platform::sha256Hex(library.at("dat12.dat"))));
 
     write("data/dat12-c.json", R"({"shop": {"open": false}})");
@@ -107,7 +116,8 @@ TEST_F(Packer, DataFilesMergeAndTheManifestVouchesForThem) {
 }
 
 TEST_F(Packer, SoundsRepeatExactlyAndBadRecipesNameTheirLine) {
-    write("sounds/a.sounds", "sound hiss\n0 0 synth 0.1 whitenoise\n0.05 -3 notes 9 c2 | speed 2\nfinish reverse");
+    write("sounds/a.sounds",
+          "sound hiss\n0 0 synth 0.1 whitenoise\n0.05 -3 notes 9 c2 | speed 2\nfinish reverse");
     EXPECT_EQ(audio(cache).at("hiss.ogg"), audio(Cache(scratch / "another cache")).at("hiss.ogg"));
 
     const std::pair<const char*, const char*> cases[] = {

@@ -75,8 +75,8 @@ Figures measure() {
                 milliseconds[frame] = millisecondsOf([&] { crowd.advance(frame); });
         });
         blows += crowd.blows();
-        figures.push_back({platform::format("one of %s actors, a frame", size),
-                           median(milliseconds) * 1000 / size, "us"});
+        figures.push_back(
+            {platform::format("one of %s actors, a frame", size), median(milliseconds) * 1000 / size, "us"});
     }
     const double growth = figures.back().value / figures.front().value;
     figures.push_back({"cost of an actor among 1000, to one among 10", growth, "x", MOST_GROWTH});

@@ -24,7 +24,8 @@ double millisecondsToMainMenu() {
 
 Figures measure() {
     Figures figures{{"process start to main menu", millisecondsToMainMenu(), "ms", LONGEST_START_MS}};
-    for (const char* button : {"", "centerButton", "rightButtonB", "leftButton", "rightButton", "rightButtonC", "leftButtonB"}) {
+    for (const char* button :
+         {"", "centerButton", "rightButtonB", "leftButton", "rightButton", "rightButtonC", "leftButtonB"}) {
         player::Player visitor({.save = player::veteranSave()});
         visitor.boot();
         if (*button) {
@@ -32,7 +33,8 @@ Figures measure() {
         }
         visitor.run(8);
         visitor.host().draw();
-        figures.push_back({"draw calls in " + visitor.state(), static_cast<double>(visitor.host().counts().drawCalls()), "", MOST_DRAW_CALLS});
+        figures.push_back({"draw calls in " + visitor.state(),
+                           static_cast<double>(visitor.host().counts().drawCalls()), "", MOST_DRAW_CALLS});
     }
     return figures;
 }

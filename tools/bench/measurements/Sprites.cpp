@@ -61,7 +61,8 @@ Figures measure() {
         }
     });
 
-    Figures figures = screen.compare(FRAMES, [&] { host.step(); }, [&] { host.draw(); });
+    Figures figures = screen.compare(
+        FRAMES, [&] { host.step(); }, [&] { host.draw(); });
     const std::size_t allocations = allocationsIn([&] {
         for (int frame = 0; frame < FRAMES; ++frame) {
             host.step();

@@ -6,8 +6,8 @@
 
 namespace tools::pack {
 
-/// Results of slow steps, filed under a digest of everything that went into them, the packer's own code included. Several threads and
-/// processes may share one folder.
+/// Results of slow steps, filed under a digest of everything that went into them, the packer's own code
+/// included. Several threads and processes may share one folder.
 class Cache {
 public:
     explicit Cache(Path folder) : folder_(std::move(folder)) {}

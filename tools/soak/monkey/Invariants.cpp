@@ -83,7 +83,8 @@ std::unique_ptr<platform::GpuTexture> StrictRenderer::createTexture(platform::Pi
 
 void StrictRenderer::draw(const platform::BatchState&, std::span<const platform::Vertex> vertices) {
     for (const platform::Vertex& vertex : vertices) {
-        require(std::isfinite(vertex.x + vertex.y + vertex.u + vertex.v), "something is drawn at no real place");
+        require(std::isfinite(vertex.x + vertex.y + vertex.u + vertex.v),
+                "something is drawn at no real place");
     }
 }
 

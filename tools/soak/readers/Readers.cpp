@@ -43,7 +43,8 @@ struct Easel {
     platform::CountingRenderer renderer;
     platform::Batcher batcher;
     platform::Texture sheet = platform::Texture::fromPng(renderer, library.read("atlas1_low.png"), 0.5);
-    platform::TextureAtlas atlas{"atlas1", sheet, platform::parseXml(library.read("atlas1_def_low.xml"), "atlas1")};
+    platform::TextureAtlas atlas{"atlas1", sheet,
+                                 platform::parseXml(library.read("atlas1_def_low.xml"), "atlas1")};
 
     void draw(platform::DisplayObject& object) { batcher.render(object, renderer); }
 };
@@ -156,9 +157,11 @@ Samples fontSamples() {
 
 Reader::Trial openFont() {
     return mayRefuse([easel = std::make_shared<Easel>()](ByteView input) {
-        const auto font = std::make_shared<platform::BitmapFont>(easel->sheet, platform::parseXml(input, "font"));
+        const auto font =
+            std::make_shared<platform::BitmapFont>(easel->sheet, platform::parseXml(input, "font"));
         for (const bool wrap : {true, false}) {
-            const auto field = std::make_shared<platform::TextField>(200, 80, SAMPLE_TEXT, platform::TextFormat{font, 32});
+            const auto field =
+                std::make_shared<platform::TextField>(200, 80, SAMPLE_TEXT, platform::TextFormat{font, 32});
             field->setWordWrap(wrap);
             easel->draw(*field);
         }

@@ -57,7 +57,8 @@ Reader::Trial openSave() {
     return [running = std::shared_ptr<player::Player>()](platform::ByteView input) mutable {
         const std::string text(platform::asText(input));
         // Anything else is refused as a whole, and ends the game.
-        if (text.find('\0') != std::string::npos || !nlohmann::json::parse(text, nullptr, false).is_object()) {
+        if (text.find('\0') != std::string::npos ||
+            !nlohmann::json::parse(text, nullptr, false).is_object()) {
             return;
         }
         const std::string storageFile = player::storageFileFor(text);

@@ -6,7 +6,8 @@ namespace tools::tour {
 namespace {
 
 void shootSplash(Scene& scene) {
-    scene.waitUntil("the bar to move", [] { return app::App::instance().splashLoadingScreen()->fraction() > 0.6; });
+    scene.waitUntil("the bar to move",
+                    [] { return app::App::instance().splashLoadingScreen()->fraction() > 0.6; });
     scene.shoot("splash");
 }
 

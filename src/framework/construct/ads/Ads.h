@@ -10,8 +10,8 @@ namespace framework {
 
 struct TransitionData;
 
-/// Pays coins for reward videos and for points from the offer wall, and keeps the game quiet while either is on
-/// screen. Sends EVENT_SAVE_CHANGED with each payment.
+/// Pays coins for reward videos and for points from the offer wall, and keeps the game quiet while either is
+/// on screen. Sends EVENT_SAVE_CHANGED with each payment.
 class Ads : public platform::EventDispatcher {
 public:
     void init();

@@ -16,7 +16,8 @@ AmazonBillingExt::AmazonBillingExt() : BillingExt(services().amazonStore()) {
     listenForDetails();
     relay(AmazonStore::PURCHASE_SUCCEEDED, EVENT_BILLING_EXT_PURCHASE_SUCCEEDED);
     relay(AmazonStore::PURCHASE_FAILED, EVENT_BILLING_EXT_PURCHASE_FAILED);
-    listen(AmazonStore::PURCHASES_UPDATED, [this](const AmazonStore::Updates& updates) { onUpdates(updates); });
+    listen(AmazonStore::PURCHASES_UPDATED,
+           [this](const AmazonStore::Updates& updates) { onUpdates(updates); });
 }
 
 void AmazonBillingExt::connect() {

@@ -19,7 +19,8 @@ AppleBillingExt::AppleBillingExt() : BillingExt(services().appStore()) {
     relay(AppStore::PURCHASE_SUCCEEDED, EVENT_BILLING_EXT_PURCHASE_SUCCEEDED);
     relay(AppStore::PURCHASE_CANCELLED, EVENT_BILLING_EXT_PURCHASE_CANCELLED);
     relay(AppStore::PURCHASE_FAILED, EVENT_BILLING_EXT_PURCHASE_FAILED);
-    listen(AppStore::TRANSACTIONS_RESTORED, [] { GameBase::extensions().flurryLogEvent(FLURRY_EVENT_IN_APPS_RESTORED); });
+    listen(AppStore::TRANSACTIONS_RESTORED,
+           [] { GameBase::extensions().flurryLogEvent(FLURRY_EVENT_IN_APPS_RESTORED); });
     listen(AppStore::RESTORE_FAILED, [this] { dispatch(EVENT_BILLING_EXT_RESTORE_FAILED); });
 }
 

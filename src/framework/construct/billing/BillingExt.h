@@ -9,7 +9,8 @@ struct IAP;
 
 /// Prices may be fetched from now on.
 inline constexpr platform::Event<> EVENT_BILLING_EXT_READY{"EVENT_BILLING_EXT_READY"};
-inline constexpr platform::Event<> EVENT_BILLING_EXT_PRODUCT_DETAILS_UPDATED{"EVENT_BILLING_EXT_PRODUCT_DETAILS_UPDATED"};
+inline constexpr platform::Event<> EVENT_BILLING_EXT_PRODUCT_DETAILS_UPDATED{
+    "EVENT_BILLING_EXT_PRODUCT_DETAILS_UPDATED"};
 inline constexpr platform::Event<> EVENT_BILLING_EXT_RESTORE_FAILED{"EVENT_BILLING_EXT_RESTORE_FAILED"};
 
 using SkuEvent = platform::Event<const platform::Sku&>;

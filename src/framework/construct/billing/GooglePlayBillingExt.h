@@ -4,8 +4,8 @@
 
 namespace framework {
 
-/// Google Play, where the inventory is the only proof of a purchase. Each time it is loaded, every consumable in
-/// it is consumed and only then reported, and everything else in it is reported again.
+/// Google Play, where the inventory is the only proof of a purchase. Each time it is loaded, every consumable
+/// in it is consumed and only then reported, and everything else in it is reported again.
 class GooglePlayBillingExt final : public BillingExt {
 public:
     GooglePlayBillingExt();

@@ -26,7 +26,8 @@ void Rate::init() {
               getText("rate.t0005")};
     if (services().rating().isSupported()) {
         component_ = &services().rating();
-        component_->create({build().isAndroid() ? "" : build().appId, texts_, THRESHOLDS, build().version, build().rateUrl});
+        component_->create(
+            {build().isAndroid() ? "" : build().appId, texts_, THRESHOLDS, build().version, build().rateUrl});
         component_->setAutomaticPrompting(false);
     }
 }

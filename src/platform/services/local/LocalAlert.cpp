@@ -8,7 +8,9 @@ Subscription LocalAlert::show(const std::string& title, const std::string& messa
                               const std::vector<std::string>& buttons, Handler handler) {
     const Reply<const std::string&> reply;
     const auto backKey = static_cast<int>(buttons.size());
-    const auto answer = [reply, backKey](int button) { reply(std::to_string(button == backKey ? -1 : button)); };
+    const auto answer = [reply, backKey](int button) {
+        reply(std::to_string(button == backKey ? -1 : button));
+    };
     if (conduct() == Conduct::NORMAL) {
         host().sheets().show({title, message, buttons, backKey, answer});
     } else {

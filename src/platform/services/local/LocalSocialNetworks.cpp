@@ -48,7 +48,8 @@ Subscription LocalSocialNetworks::logIn(std::string_view permissions, OutcomeHan
 
 Subscription LocalSocialNetworks::showFeedDialog(const FeedPost& post, OutcomeHandler handler) {
     std::string text;
-    for (const std::string* line : {&post.message, &post.name, &post.caption, &post.description, &post.link}) {
+    for (const std::string* line :
+         {&post.message, &post.name, &post.caption, &post.description, &post.link}) {
         text += (text.empty() || line->empty() ? "" : "\n") + *line;
     }
     return offer(POST_TITLE, text, POST, std::move(handler));

@@ -50,7 +50,9 @@ public:
         panel_->setPosition(viewport.x, viewport.y);
         panel_->setScale(scale);
         panel_->add<Quad>(PAGE_WIDTH, 2 * middle, PAPER_COLOR);
-        panel_->add<TextField>(BLOCK_WIDTH, BLOCK_HEIGHT, explanation, TextFormat{font, EXPLANATION_SIZE, TEXT_COLOR})
+        panel_
+            ->add<TextField>(BLOCK_WIDTH, BLOCK_HEIGHT, explanation,
+                             TextFormat{font, EXPLANATION_SIZE, TEXT_COLOR})
             ->setPosition(MARGIN, middle - BLOCK_HEIGHT);
 
         const auto link = panel_->add<Button>();
@@ -65,7 +67,8 @@ public:
             dispatch(EVENT_LOCATION_CHANGING, navigation);
         });
 
-        address_ = panel_->add<TextField>(BLOCK_WIDTH, BLOCK_HEIGHT, "", TextFormat{font, LINK_SIZE, LINK_COLOR});
+        address_ =
+            panel_->add<TextField>(BLOCK_WIDTH, BLOCK_HEIGHT, "", TextFormat{font, LINK_SIZE, LINK_COLOR});
         address_->setPosition(link->position());
         address_->setWordWrap(false);
         address_->setTouchable(false);

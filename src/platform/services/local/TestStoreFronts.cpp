@@ -30,7 +30,8 @@ void TestGooglePlay::loadInventory() {
 
 void TestGooglePlay::consume(const Sku& sku) {
     store().settle([this, sku](Outcome outcome) {
-        dispatch(outcome == Outcome::SUCCEEDED && store().consume(sku) ? CONSUME_SUCCEEDED : CONSUME_FAILED, sku);
+        dispatch(outcome == Outcome::SUCCEEDED && store().consume(sku) ? CONSUME_SUCCEEDED : CONSUME_FAILED,
+                 sku);
     });
 }
 
