@@ -9,7 +9,7 @@ define build
 	@cmake --build build/$(1) --parallel $(JOBS) --target $(2)
 endef
 
-.PHONY: run tour test check web test-web balance bench soak content format packages clean
+.PHONY: run tour test check tidy web test-web balance bench soak content format packages clean
 
 run: packages
 ifeq ($(DISPLAY)$(WAYLAND_DISPLAY),)
@@ -34,6 +34,12 @@ check: content
 	@scripts/check-includes
 	$(call build,sanitize,all)
 	ctest --preset sanitize --parallel $(JOBS)
+
+# clang-tidy over src and tools, bundle by bundle, less the generated splash images; .clang-tidy lists the checks.
+tidy: packages
+	@scripts/install-packages packages-tidy.txt
+	@cmake --preset tidy $(CMAKE_FLAGS)
+	run-clang-tidy -quiet -p build/tidy -j $(JOBS) '^$(CURDIR)/(build/tidy/)?(src|tools)/(?!.*splash_images)'
 
 # Debian's Emscripten wants Debian's Node modules and Python, whatever else is installed.
 web: export NODE_PATH = /usr/share/nodejs

@@ -39,7 +39,7 @@ void RealProgram::start(const std::string& display) {
         "env", "XDG_DATA_HOME=" + home_.string(), "DISPLAY=" + display,
         display.empty() ? "SDL_VIDEODRIVER=offscreen" : "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
         "http_proxy=http://127.0.0.1:9", "https_proxy=http://127.0.0.1:9",
-        "no_proxy=", "NO_PROXY=", GRAVESHAFT_APP_DIR "/graveshaft"});
+        "no_proxy=", "NO_PROXY=", std::string(GRAVESHAFT_APP_DIR) + "/graveshaft"});
     waitUntil("the start-up",
               [&] { return read(analytics).find(framework::FLURRY_EVENT_GAME_INIT) != std::string::npos; });
 }

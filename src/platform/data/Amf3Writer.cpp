@@ -48,7 +48,7 @@ private:
 
     void writeNumber(const Json& value) {
         const auto real = value.get<double>();
-        if (value.is_number_integer() && real >= -U29_RANGE / 2 && real < U29_RANGE / 2) {
+        if (value.is_number_integer() && real >= -U29_RANGE / 2.0 && real < U29_RANGE / 2.0) {
             writeMarker(Marker::INTEGER);
             return writeU29(static_cast<std::size_t>(value.get<int>() & (U29_RANGE - 1)));
         }

@@ -35,8 +35,10 @@ std::uint32_t wordAt(const std::uint8_t* bytes) {
 }
 
 std::size_t dataSize(BitmapSize size) {
-    const auto blocks = [](int pixels) { return (pixels + BLOCK_SIDE - 1) / BLOCK_SIDE; };
-    return static_cast<std::size_t>(blocks(size.width) * blocks(size.height) * BLOCK_BYTES);
+    const auto blocks = [](int pixels) {
+        return (static_cast<std::size_t>(pixels) + BLOCK_SIDE - 1) / BLOCK_SIDE;
+    };
+    return blocks(size.width) * blocks(size.height) * BLOCK_BYTES;
 }
 
 Colour fromRgb565(std::uint32_t packed) {

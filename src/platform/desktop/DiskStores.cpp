@@ -96,9 +96,9 @@ void DiskStores::write(std::string_view name, std::string_view text) {
     const OpenFile file(::mkostemp(draft.data(), O_CLOEXEC));
     if (!file.isOpen() || !file.writeAll(text) || !file.sync() ||
         ::rename(draft.c_str(), path.c_str()) != 0) {
-        const DataError failure(std::strerror(errno), path);
+        const int failure = errno;
         ::unlink(draft.c_str());
-        throw failure;
+        throw DataError(std::strerror(failure), path);
     }
     // The new name lasts through a power cut only once the folder is on disk too.
     OpenFile(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).sync();

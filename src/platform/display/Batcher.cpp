@@ -72,8 +72,10 @@ Vertex* Batcher::addQuad(const DrawState& state, const Rect& area, GpuTexture* t
         vertices_.resize(2 * used_);
     }
 
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): alpha is not negative, and this runs for every quad.
+    const auto alpha = static_cast<std::uint8_t>(state.alpha * 255 + 0.5);
     Rgba tint{static_cast<std::uint8_t>(color >> 16), static_cast<std::uint8_t>(color >> 8),
-              static_cast<std::uint8_t>(color), static_cast<std::uint8_t>(state.alpha * 255 + 0.5)};
+              static_cast<std::uint8_t>(color), alpha};
     if (state.desaturated) {
         tint.red = tint.green = tint.blue = luma(tint.red, tint.green, tint.blue);
     }

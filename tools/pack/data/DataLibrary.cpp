@@ -21,7 +21,7 @@ constexpr std::string_view MANIFEST = "dat00";
 
 std::string dataNameOf(const Path& file) {
     const std::string stem = file.stem();
-    const std::string name = stem.substr(0, stem.find('-'));
+    std::string name = stem.substr(0, stem.find('-'));
     if (name.size() != MANIFEST.size() || !name.starts_with("dat") || name == MANIFEST ||
         name.find_first_not_of("0123456789", 3) != name.npos)
         throw DataError("a data file is named datNN-<what>.json, from dat01 up", file.string());

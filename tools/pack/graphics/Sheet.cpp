@@ -71,7 +71,7 @@ std::string drawSvg(ByteView svg, const Canvas& canvas, platform::BitmapSize siz
         rsvg_handle_render_document(handle, canvas.context(), &viewport, &error);
         g_object_unref(handle);
     }
-    const std::string problem = error ? error->message : "";
+    std::string problem = error ? error->message : "";
     g_clear_error(&error);
     return problem;
 }

@@ -106,7 +106,7 @@ Bytes makeZip(const Files& files) {
     }
     if (zip_close(archive.get()) != 0)
         throw DataError(zip_strerror(archive.get()), file.string());
-    archive.release(); // Closing has freed it.
+    static_cast<void>(archive.release()); // Closing has freed it.
     return readFile(file);
 }
 

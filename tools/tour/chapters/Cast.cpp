@@ -53,8 +53,8 @@ public:
     /// Stands a new actor in the next cell.
     Character& add(int characterId, std::string_view caption) {
         const int index = static_cast<int>(actors_.size());
-        const Point corner{index % columns_ * cell_.width,
-                           (index / columns_ + 1) * cell_.height - CAPTION_HEIGHT};
+        const int row = index / columns_;
+        const Point corner{index % columns_ * cell_.width, (row + 1) * cell_.height - CAPTION_HEIGHT};
         grounds_->add<platform::Quad>(cell_.width, GROUND_THICKNESS, GROUND)->setPosition(corner);
         figures_
             ->add<platform::TextField>(cell_.width, CAPTION_HEIGHT, caption,

@@ -60,7 +60,7 @@ void TestStore::refund(const Sku& sku) {
 }
 
 Skus TestStore::takeRefunds() {
-    const Skus refunds = list("refunded");
+    Skus refunds = list("refunded");
     for (const Sku& sku : refunds) {
         setMember("refunded", sku, false);
     }
