@@ -9,7 +9,7 @@ define build
 	@cmake --build build/$(1) --parallel $(JOBS) --target $(2)
 endef
 
-.PHONY: run tour test check tidy web test-web balance bench soak content format packages clean
+.PHONY: run tour test golden check tidy web test-web balance bench soak content format packages clean
 
 run: packages
 ifeq ($(DISPLAY)$(WAYLAND_DISPLAY),)
@@ -28,6 +28,12 @@ tour: packages
 test: packages
 	$(call build,release,all)
 	ctest --preset release --parallel $(JOBS)
+
+# Rewrites the reviewed texts in tests/golden from what the game does now; read `git diff tests/golden` after.
+golden: packages
+	$(call build,release,all)
+	GRAVESHAFT_REWRITE_GOLDEN=1 ctest --preset release --parallel $(JOBS)
+	@git status --short tests/golden
 
 check: content
 	@clang-format --dry-run --Werror $(SOURCES)
