@@ -78,6 +78,27 @@ TEST_F(SocialTest, ALikeIsFoundOnComingBackFromThePageAndTheTokenStaysSecret) {
     EXPECT_THAT(player->host().stores().texts, Not(Contains(testing::Pair(testing::_, holdsToken))));
 }
 
+TEST_F(SocialTest, ComingBackLooksAgainOnlyForALikeAndNeverWhileAnAnswerIsAwaited) {
+    const auto looksForTheLike = Contains(HasSubstr("GET me/likes/"));
+    openSocialTab();
+    tapRow(*player, POST);
+    answer(NO);
+    serviceCalls();
+    player->interrupt();
+    player->run(0.2);
+    EXPECT_THAT(serviceCalls(), Not(looksForTheLike)) << "only a pending like is looked for again";
+
+    tapRow(*player, LIKE);
+    ASSERT_NE(sheetText(), "") << "the login waits for its answer";
+    serviceCalls();
+    player->interrupt();
+    player->run(0.2);
+    EXPECT_THAT(serviceCalls(), Not(looksForTheLike)) << "no second look while the flow waits for the login";
+    answer(YES);
+    EXPECT_THAT(serviceCalls(), looksForTheLike);
+    EXPECT_EQ(journal().openedUrls.size(), 1U);
+}
+
 TEST_F(SocialTest, APageThatIsLikedAlreadyPaysWithoutOpening) {
     openSocialTab();
     standIns().social().like("100000000000001");
@@ -151,6 +172,9 @@ TEST_F(SocialTest, TheResultsScreenSharesTheRunInEveryMobileBuildForNothing) {
         answer(YES);
 
         EXPECT_EQ(coins(), 0);
+        player->interrupt();
+        EXPECT_EQ(player->storedSave()["social"]["products"], platform::Json::array())
+            << "sharing a run makes no item owned";
         EXPECT_THAT(player->analytics(),
                     testing::IsSupersetOf({FLURRY_EVENT_FACEBOOK_PLAY_RUN_RESULT_ANNOUNCE,
                                            FLURRY_EVENT_TWITTER_PLAY_RUN_RESULT_ANNOUNCE,

@@ -85,26 +85,39 @@ platform::OutcomeHandler Social::continuation() {
 }
 
 void Social::like() {
-    pendingActions_.start(
-        {[this] { doFBAuthentication(); }, [this] { doFBCheckLiked(); }, [this] { HACK_DoFBLike(); }});
+    Product* item = pendingProduct_;
+    if (!item) {
+        return;
+    }
+    pendingActions_.start({[this] { doFBAuthentication(); }, [this, item] { doFBCheckLiked(*item); },
+                           [this, item] { HACK_DoFBLike(*item); }});
 }
 
 void Social::post(const platform::FeedPost& post, bool rewarded) {
+    Product* item = pendingProduct_;
+    if (!item) {
+        return;
+    }
     std::deque<PendingActions::Action> steps{[this] { doFBAuthentication(); },
                                              [this, post] { doFBPost(post); }};
     if (rewarded) {
-        steps.emplace_back([this] { rewardIfAny(); });
+        steps.emplace_back([this, item] { rewardIfAny(*item); });
     }
     pendingActions_.start(std::move(steps));
 }
 
 void Social::tweet(const std::string& message) {
-    pendingActions_.start({[this, message] { doTweet(message); }, [this] { rewardIfAny(); }});
+    Product* item = pendingProduct_;
+    if (!item) {
+        return;
+    }
+    pendingActions_.start({[this, message] { doTweet(message); }, [this, item] { rewardIfAny(*item); }});
 }
 
 void Social::HACK_checkFacebookLikes() {
+    // The like flow's last step sent the player to the page; its queue is empty once that has happened.
     if (pendingProduct_ && pendingProduct_->type == ITEM_TYPE_FACEBOOK_LIKE && !request_.active()) {
-        doFBCheckLiked();
+        doFBCheckLiked(*pendingProduct_);
     }
 }
 
@@ -116,24 +129,24 @@ void Social::doFBAuthentication() {
     }
 }
 
-void Social::doFBCheckLiked() {
-    const platform::GraphRequest request{"me/likes/" + pendingProduct_->customData["facebookObjectId"].text(),
+void Social::doFBCheckLiked(Product& item) {
+    const platform::GraphRequest request{"me/likes/" + item.customData["facebookObjectId"].text(),
                                          "GET",
                                          {{"access_token", networks().accessToken()}}};
-    request_ = networks().requestGraph(request, [this](const Json* response) {
+    request_ = networks().requestGraph(request, [this, &item](const Json* response) {
         if (!response) {
             endFlow();
         } else if (Record(*response)["data"][0]["id"].text().empty()) {
             pendingActions_.executeNext();
         } else {
             endFlow();
-            doGiveReward();
+            doGiveReward(item);
         }
     });
 }
 
-void Social::HACK_DoFBLike() {
-    Forgeline::instance().host().openUrl(pendingProduct_->customData["facebookPageUrl"].text());
+void Social::HACK_DoFBLike(const Product& item) {
+    Forgeline::instance().host().openUrl(item.customData["facebookPageUrl"].text());
 }
 
 void Social::doFBPost(const platform::FeedPost& post) {
@@ -146,16 +159,16 @@ void Social::doTweet(const std::string& message) {
                    : networks().showTweetSheet(message, continuation());
 }
 
-void Social::rewardIfAny() {
-    if (!pendingProduct_->actions.empty()) {
-        doGiveReward();
+void Social::rewardIfAny(Product& item) {
+    if (!item.actions.empty()) {
+        doGiveReward(item);
     }
 }
 
-void Social::doGiveReward() {
-    Product& product = *std::exchange(pendingProduct_, nullptr);
-    product.owned = true;
-    dispatch(EVENT_PROCESS_ACTIONS, product.actions);
+void Social::doGiveReward(Product& item) {
+    pendingProduct_ = nullptr;
+    item.owned = true;
+    dispatch(EVENT_PROCESS_ACTIONS, item.actions);
     listData_.update();
 }
 

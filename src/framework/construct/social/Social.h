@@ -29,10 +29,12 @@ public:
     void erase() override;
 
 protected:
-    /// Ends any flow and makes this item the pending one. Gives null when no flow can run for it.
+    /// Ends any flow and makes this item the pending one. Gives null when no flow can run for it: the id is
+    /// unknown or the device has no social network.
     const Product* prepareFlow(int id);
 
-    // The flows, for the pending item.
+    // The flows, for the pending item; without one they do nothing. Each hands its steps the item that it was
+    // started for, so that no step depends on what is pending by the time it runs.
     void like();
     void post(const platform::FeedPost& post, bool rewarded);
     void tweet(const std::string& message);
@@ -43,17 +45,18 @@ private:
     platform::OutcomeHandler continuation();
 
     void doFBAuthentication();
-    void doFBCheckLiked();
-    void HACK_DoFBLike();
+    void doFBCheckLiked(Product& item);
+    void HACK_DoFBLike(const Product& item);
     void doFBPost(const platform::FeedPost& post);
     void doTweet(const std::string& message);
-    void rewardIfAny();
-    void doGiveReward();
+    void rewardIfAny(Product& item);
+    void doGiveReward(Product& item);
 
     Products products_;
     ManagedListData listData_;
     PendingActions pendingActions_;
-    /// Outlives its flow, until it is rewarded.
+    /// The item of the last flow. It outlives its flow until it is rewarded, so that a like given on the page
+    /// is still looked for when the player comes back (`HACK_checkFacebookLikes`).
     Product* pendingProduct_ = nullptr;
     platform::Subscription request_;
 };
