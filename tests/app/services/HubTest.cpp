@@ -96,7 +96,7 @@ TEST_F(HubTest, BackAtTheMainMenuAsksAndQuitsWithTheProgressSaved) {
     EXPECT_EQ(sheetText(), "") << "two quick presses ask once";
 
     player->pressBack();
-    EXPECT_NE(sheetText(), "");
+    EXPECT_THAT(sheetText(), testing::HasSubstr("Local stand-in")) << "the local alert says that it is local";
     player->pressBack();
     EXPECT_EQ(sheetText(), "");
     EXPECT_FALSE(player->host().exitStatus());

@@ -12,7 +12,7 @@ Subscription LocalAlert::show(const std::string& title, const std::string& messa
         reply(std::to_string(button == backKey ? -1 : button));
     };
     if (conduct() == Conduct::NORMAL) {
-        host().sheets().show({title, message, buttons, backKey, answer});
+        present({title, message, buttons, backKey, answer});
     } else {
         later([answer, backKey] { answer(backKey); });
     }
