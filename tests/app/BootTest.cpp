@@ -31,7 +31,11 @@ TEST_F(BootTest, EveryBuildBootsShutsDownAndBootsAgainInOneProcess) {
 
 TEST_F(BootTest, TheBarFillsItsSecondHalfInEighteenStepsHoweverOftenTheStartIsInterrupted) {
     std::set<double> shown;
+    constexpr int FRAMES_ALLOWED = 600;
+    int frames = 0;
     for (launch(); App::instance().splashLoadingScreen(); player->step()) {
+        ASSERT_LT(++frames, FRAMES_ALLOWED)
+            << "the start-up never reached the main menu; it stands in " << player->state();
         const double fraction = App::instance().splashLoadingScreen()->fraction();
         ASSERT_TRUE(shown.empty() || fraction >= *shown.rbegin());
         shown.insert(fraction);

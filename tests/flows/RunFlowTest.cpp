@@ -85,7 +85,10 @@ TEST_F(RunFlow, ABossHopsToAnotherLaneAfterTwoAttacks) {
     boss.setTotalHealth(1e6);
     boss.setHealth(1e6);
     std::set<int> visited;
-    while (visited.size() < QUEUE_COUNT) {
+    constexpr int HOPS_ALLOWED = 12;
+    for (int hops = 0; visited.size() < QUEUE_COUNT; ++hops) {
+        ASSERT_LT(hops, HOPS_ALLOWED)
+            << "the boss hopped " << hops << " times and stood in only " << visited.size() << " lanes";
         const PositionSlot& left = *boss.positionSlot();
         visited.insert(left.queueId);
         int attacks = 0;

@@ -171,8 +171,10 @@ void Game::readSave() {
         quitOverFailedCheck(FLURRY_EVENT_SAVEGAME_CHECKSUM_ERROR, error.what());
         return;
     }
-    if (const platform::Record section = save_->gameSection(); section.isObject()) {
-        readChoices(section);
+    // Only a new player has no game section. One of the wrong type was made by hand: its choices fall back
+    // one by one, and the rest of the save stands.
+    if (save_->hasGameSection()) {
+        readChoices(save_->gameSection());
     } else {
         startAfresh();
     }

@@ -53,6 +53,10 @@ void SaveGame::read(Participants participants) {
     }
 }
 
+bool SaveGame::hasGameSection() const {
+    return object_->contains(GAME_SECTION);
+}
+
 platform::Record SaveGame::gameSection() const {
     return platform::Record(*object_)[GAME_SECTION];
 }

@@ -20,6 +20,8 @@ public:
     /// Lets the participants read the stored save, if there is one. One that fails its check is read by
     /// nobody, and a DataError says so in words for the player.
     void read(Participants participants);
+    /// Whether the save has a game section at all, whatever its type.
+    bool hasGameSection() const;
     platform::Record gameSection() const;
     /// Sections that nobody writes stay as they were read.
     void write(const platform::Json& gameSection, Participants participants);

@@ -1,4 +1,6 @@
 #include "app/game/Game.h"
+#include "app/gameplay/GameplayManager.h"
+#include "app/powerups/PowerUpManager.h"
 #include "framework/states/StateManager.h"
 #include "player/Bot.h"
 #include "support/GameTest.h"
@@ -106,6 +108,40 @@ TEST_F(SaveGameTest, ChoicesThatTheDataDoesNotHaveFallBackToTheDefaults) {
         boot();
         EXPECT_EQ(Game::instance().chosenCharacterIds(), lineup) << stored;
         EXPECT_EQ(Game::instance().chosenLevelId(), Game::START_LEVEL_ID);
+    }
+}
+
+/// Medikits, the other three power-ups in order, then the simplest rez kit.
+std::vector<int> supplies() {
+    std::vector<int> stock;
+    for (const int id :
+         {POWER_UP_MEDIKIT, POWER_UP_ATTACK_BOOST, POWER_UP_HASTE_BOOST, POWER_UP_HOLY_SMITE}) {
+        stock.push_back(PowerUpManager::instance().getPowerUp(id)->consumableQuantity());
+    }
+    stock.push_back(GameplayManager::instance().rezkits().at(0).consumableQuantity);
+    return stock;
+}
+
+TEST_F(SaveGameTest, OnlyASaveWithoutItsGameSectionGetsANewPlayersSupplies) {
+    const json nineMedikits = {
+        {"powerUps", {{"powerUps", {{{"id", POWER_UP_MEDIKIT}, {"consumableQuantity", 9}}}}}}};
+    const std::vector<int> newPlayer{2, 1, 1, 1, 1};
+    const std::vector<int> asSaved{9, 0, 0, 0, 0};
+    const auto withGame = [&](const json& section) {
+        json save = nineMedikits;
+        save["game"] = section;
+        return save;
+    };
+    const std::pair<json, std::vector<int>> cases[] = {
+        {nullptr, newPlayer},          {nineMedikits, newPlayer},      {withGame(json::object()), asSaved},
+        {withGame("heroes"), asSaved}, {withGame({1, 2, 0}), asSaved}, {withGame(7), asSaved},
+    };
+    for (const auto& [save, stock] : cases) {
+        setup.save = save;
+        boot();
+        EXPECT_EQ(supplies(), stock) << "a save " << save << " gives the wrong stock of supplies";
+        EXPECT_EQ(Game::instance().chosenCharacterIds(), Game::START_LINEUP) << save;
+        EXPECT_EQ(Game::instance().chosenLevelId(), Game::START_LEVEL_ID) << save;
     }
 }
 

@@ -110,7 +110,10 @@ TEST_F(AdsTest, PointsThatWaitDuringTheStartUpAreNotLostUnderTheSave) {
     setup.save["billing"]["standardCurrencyCredits"] = 1000;
     launch();
     standIns().offerWall().addPoints(40);
-    while (player->state() != GAME_STATE_MAIN_MENU) {
+    constexpr int FRAMES_ALLOWED = 600;
+    for (int frames = 0; player->state() != GAME_STATE_MAIN_MENU; ++frames) {
+        ASSERT_LT(frames, FRAMES_ALLOWED)
+            << "the start-up never reached the main menu; it stands in " << player->state();
         player->interrupt();
         player->step();
         standIns().rating().resetConditions();

@@ -2,6 +2,7 @@
 
 #include "platform/Environment.h"
 
+#include <chrono>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <unistd.h>
@@ -24,7 +25,13 @@ protected:
     /// Polls to the end, answering the request with `reply` unless that is empty.
     bool verdict(CurlProbe&& probe, std::string_view reply = {}) {
         int client = -1;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!probe.poll()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the probe gave no verdict within a minute, past its own time limit";
+                close(client);
+                return false;
+            }
             client = client < 0 ? accept4(listener, nullptr, nullptr, SOCK_NONBLOCK) : client;
             std::array<char, 1024> received{};
             if (client >= 0 && read(client, received.data(), received.size() - 1) > 0 && !reply.empty()) {
