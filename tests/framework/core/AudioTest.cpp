@@ -45,8 +45,9 @@ protected:
         audioXml = R"(<audio>
             <music name="tune_a" volFactor="0.5" loop="true" minInterval="100" cachedInstances="1"/>
             <music name="tune_b" volFactor="1" loop="true" minInterval="100" cachedInstances="1"/>
-            <sound name="knock" volFactor="1" loop="false" minInterval="0" cachedInstances="1"/></audio>)";
-        host.patchedFiles().put("sounds.zip", zipOf({{"a.ogg", clips[0]}, {"b.ogg", clips[1]}, {"k.ogg", clips[2]}}));
+            <sound name="knock" volFactor="1" loop="false" minInterval="0" cachedInstances="2"/></audio>)";
+        host.patchedFiles().put("sounds.zip",
+                                zipOf({{"a.ogg", clips[0]}, {"b.ogg", clips[1]}, {"k.ogg", clips[2]}}));
         start("");
         AssetManager& assets = AssetManager::instance();
         assets.loadLibraryQueue(assets.queueExternalLibraries({"sounds"}));
@@ -116,8 +117,8 @@ TEST_F(MusicTest, AChangeOfTrackFadesTheOldOneOutBeforeTheNewOneFadesIn) {
     audio().playMusic(item("tune_a"));
     host.step(0.1);
     audio().playMusic(item("tune_b"));
-    EXPECT_EQ(levelsOver(3), (Levels{"0.000 0.250 0.000", "0.000 0.500 0.000", "0.000 0.750 0.000",
-                                     "0.000 1.000 0.000"}))
+    EXPECT_EQ(levelsOver(3),
+              (Levels{"0.000 0.250 0.000", "0.000 0.500 0.000", "0.000 0.750 0.000", "0.000 1.000 0.000"}))
         << "a track that is wanted again while it fades out rises again from where it was";
     EXPECT_EQ(host.mixer().plays().size(), 2) << "asking for the track that plays does not restart it";
 
@@ -164,6 +165,8 @@ TEST_F(MusicTest, SwitchesAndVolumesTakeEffectAtOnceAndHoldWhatTheySilence) {
     audio().disableSound();
     audio().enableAudio();
     EXPECT_EQ(audio().playSound(item("knock")), nullptr) << "no sound starts while sound is off";
+    audio().enableSound();
+    EXPECT_NE(audio().playSound(item("knock")), nullptr) << "the knock has a second instance";
 }
 
 TEST_F(MusicTest, InTheBackgroundAllIsHeldAndOnReturnItFadesBackIn) {

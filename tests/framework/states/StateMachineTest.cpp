@@ -236,7 +236,8 @@ TEST_P(StateMachineTest, AWindowNamedByClassIsBuiltWithTheTableUnlessItIsLazyAnd
     EXPECT_NE(windowOf<ProbeWindow>("eager"), nullptr);
     EXPECT_EQ(window("A"), nullptr);
 
-    states().init(Json{{"game-states", {{"state", {{{"id", "A"}, {"class-name", "framework::GameState"}}}}}}});
+    states().init(
+        Json{{"game-states", {{"state", {{{"id", "A"}, {"class-name", "framework::GameState"}}}}}}});
     states().pushState("A");
     EXPECT_EQ(log, (Log{"ENTER_STARTED >A", "ENTER_FINISHED >A"})) << "A has lost its window";
 }

@@ -1,5 +1,5 @@
-#include "framework/CoreFixture.h"
 #include "framework/util/Util.h"
+#include "framework/CoreFixture.h"
 #include "framework/util/WeightedObject.h"
 #include "platform/data/Base64.h"
 
