@@ -25,8 +25,8 @@ class CoreFixture : public testing::Test {
 protected:
     /// Takes the contents of the roots of windows.xml and text.en.xml.
     void start(const std::string& windows, const std::string& texts = {}) {
-        host.patchedFiles().put("cfg/assets.xml", "<assets/>");
-        host.patchedFiles().put("cfg/audio.xml", "<audio/>");
+        host.patchedFiles().put("cfg/assets.xml", assetsXml);
+        host.patchedFiles().put("cfg/audio.xml", audioXml);
         host.patchedFiles().put("cfg/windows.xml", "<windows>" + windows + "</windows>");
         host.patchedFiles().put("cfg/text.en.xml", "<text>" + texts + "</text>");
         ClassRegistry::instance().add<GameBase, BareGame>("game");
@@ -36,6 +36,9 @@ protected:
         host.activate();
     }
 
+    /// What `start` reads as cfg/assets.xml and cfg/audio.xml.
+    std::string assetsXml = "<assets/>";
+    std::string audioXml = "<audio/>";
     platform::HeadlessHost host;
     Forgeline core{host, {}};
 };

@@ -8,6 +8,12 @@
 #include <utility>
 
 namespace framework {
+namespace {
+
+constexpr double SILENCE = 0;
+constexpr double FULL_LEVEL = 1;
+
+} // namespace
 
 AudioManager::AudioManager(platform::Host& host, AssetManager& assets)
     : host_(host), assets_(assets), settings_(host) {
@@ -69,7 +75,9 @@ AudioInstance* AudioManager::playSound(int id, double volume, double pan, double
 
 void AudioManager::playMusic(int id) {
     wantedMusic_ = id;
-    advanceMusic(fadeTime_ > 0 ? 0 : 1);
+    // A step that takes no time: without a fade time it is a whole fade, so the change is made at once.
+    // Otherwise it changes only what needs no time, so a track that has not risen at all gives way at once.
+    advanceMusic(fadeStep(0));
     applyMix();
 }
 
@@ -100,25 +108,27 @@ void AudioManager::setSound(AudioSettings::Channel channel) {
 }
 
 void AudioManager::pause() {
-    suspended_ = true;
+    inBackground_ = true;
     applyMix();
     settings_.flush();
 }
 
 void AudioManager::resume() {
-    if (std::exchange(suspended_, false)) {
-        resumeFade_ = fadeTime_ > 0 ? 0 : 1;
+    if (std::exchange(inBackground_, false)) {
+        resumeLevel_ = fadeTime_ > 0 ? SILENCE : FULL_LEVEL;
         applyMix();
     }
 }
 
+// Music that is switched off is held, and takes up where it was when it is switched on again.
 AudioInstance::Mix AudioManager::musicMix() const {
-    return {settings_.music().gain() * musicFade_ * resumeFade_, suspended_ || !enabled_ || !musicEnabled()};
+    const bool held = inBackground_ || !enabled_ || !musicEnabled();
+    return {settings_.music().gain() * musicLevel_ * resumeLevel_, held};
 }
 
 // Sounds that are switched off run on in silence, so that whoever waits for their end still hears of it.
 AudioInstance::Mix AudioManager::soundMix() const {
-    return {enabled_ ? settings_.sound().gain() * resumeFade_ : 0, suspended_};
+    return {enabled_ ? settings_.sound().gain() * resumeLevel_ : SILENCE, inBackground_};
 }
 
 void AudioManager::applyMix() {
@@ -130,31 +140,55 @@ void AudioManager::applyMix() {
     }
 }
 
+double AudioManager::fadeStep(double seconds) const {
+    return fadeTime_ > 0 ? seconds / fadeTime_ : FULL_LEVEL;
+}
+
 void AudioManager::advanceTime(double seconds) {
-    const double fadeStep = fadeTime_ > 0 ? seconds / fadeTime_ : 1;
-    const std::pair fadesBefore(musicFade_, resumeFade_);
-    resumeFade_ = std::min(resumeFade_ + fadeStep, 1.0);
-    advanceMusic(fadeStep);
-    if (std::pair(musicFade_, resumeFade_) != fadesBefore) {
+    const double step = fadeStep(seconds);
+    const std::pair levelsBefore(musicLevel_, resumeLevel_);
+    resumeLevel_ = std::min(resumeLevel_ + step, FULL_LEVEL);
+    advanceMusic(step);
+    if (std::pair(musicLevel_, resumeLevel_) != levelsBefore) {
         applyMix();
     }
     reportEndedSounds();
     settings_.advanceTime(seconds);
 }
 
-void AudioManager::advanceMusic(double fadeStep) {
+AudioManager::MusicPhase AudioManager::musicPhase() const {
     if (music_ && music_->itemId() != wantedMusic_) {
-        musicFade_ = std::max(musicFade_ - fadeStep, 0.0);
-        if (musicFade_ > 0) {
-            return;
-        }
-        std::exchange(music_, nullptr)->stop();
+        return MusicPhase::FADING_OUT;
     }
-    if (wantedMusic_ != NO_ITEM) {
-        musicFade_ = std::min(musicFade_ + fadeStep, 1.0);
-        if (!music_) {
-            music_ = start(wantedMusic_, {.loop = true}, musicMix());
+    if (wantedMusic_ == NO_ITEM) {
+        return MusicPhase::SILENT;
+    }
+    return musicLevel_ < FULL_LEVEL ? MusicPhase::FADING_IN : MusicPhase::FULL;
+}
+
+void AudioManager::advanceMusic(double fadeStep) {
+    switch (musicPhase()) {
+    case MusicPhase::SILENT: break;
+    case MusicPhase::FADING_OUT:
+        musicLevel_ = std::max(musicLevel_ - fadeStep, SILENCE);
+        if (musicLevel_ == SILENCE) {
+            std::exchange(music_, nullptr)->stop();
+            // The wanted track, if there is one, starts in the step that silenced the last one.
+            if (wantedMusic_ != NO_ITEM) {
+                fadeMusicIn(fadeStep);
+            }
         }
+        break;
+    case MusicPhase::FADING_IN:
+    case MusicPhase::FULL: fadeMusicIn(fadeStep); break;
+    }
+}
+
+void AudioManager::fadeMusicIn(double fadeStep) {
+    musicLevel_ = std::min(musicLevel_ + fadeStep, FULL_LEVEL);
+    // A track whose clip is not loaded yet, or whose instance is busy, is asked for again at each step.
+    if (!music_) {
+        music_ = start(wantedMusic_, {.loop = true}, musicMix());
     }
 }
 

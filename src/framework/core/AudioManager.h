@@ -28,7 +28,8 @@ public:
     /// Null when sound is off, the item was started too recently or all its instances are busy; and for
     /// NO_ITEM.
     AudioInstance* playSound(int id, double volume = 1, double pan = 0, double startTime = 0);
-    /// Fades over to this looping track. The track that is already playing goes on.
+    /// Fades over to this looping track, or to silence for NO_ITEM. The track that is already playing goes
+    /// on.
     void playMusic(int id);
     int currentMusic() const { return wantedMusic_; }
 
@@ -54,9 +55,19 @@ public:
 
     /// Holds all audio while the application is in the background.
     void pause();
+    /// Lets it go on, fading it all back in over the fade time.
     void resume();
 
 private:
+    /// What the music is doing, read from the track that plays, the one that is wanted and the music level.
+    /// `advanceMusic` takes each step of it; `playMusic` only changes what is wanted.
+    enum class MusicPhase {
+        SILENT,     ///< No track is wanted and none plays.
+        FADING_OUT, ///< The track that plays is no longer wanted: it sinks to silence and is stopped.
+        FADING_IN,  ///< The wanted track rises to full level. It is started as soon as its clip can play.
+        FULL,       ///< The wanted track plays at full level.
+    };
+
     struct Item {
         std::string name;
         double volumeFactor = 1;
@@ -75,8 +86,12 @@ private:
     AudioInstance::Mix musicMix() const;
     AudioInstance::Mix soundMix() const;
     void applyMix();
+    /// The share of a whole fade that this time makes.
+    double fadeStep(double seconds) const;
     void advanceTime(double seconds);
+    MusicPhase musicPhase() const;
     void advanceMusic(double fadeStep);
+    void fadeMusicIn(double fadeStep);
     void reportEndedSounds();
 
     platform::Host& host_;
@@ -84,13 +99,20 @@ private:
     AudioSettings settings_;
     std::vector<Item> items_;
     std::vector<AudioInstance*> sounds_; ///< Those that were playing when the frame began, or started since.
+    /// The track that plays, the wanted one or one that fades out; null when none could start or none is
+    /// wanted.
     AudioInstance* music_ = nullptr;
     int wantedMusic_ = NO_ITEM;
-    double musicFade_ = 0;
-    double resumeFade_ = 1;
+    /// From 0 to 1: how far the track has risen, or what is left of it while it fades out.
+    double musicLevel_ = 0;
+    /// From 0 to 1: how far all audio has risen again since the application came back from the background.
+    double resumeLevel_ = 1;
     double fadeTime_ = 0;
+    /// The master switch, which ads turn off while they play. Off, the music is held and the sounds play on
+    /// in silence; no new sound starts.
     bool enabled_ = false;
-    bool suspended_ = false;
+    /// The application is in the background: music and sounds are held where they are.
+    bool inBackground_ = false;
     platform::Subscriptions subscriptions_;
 };
 

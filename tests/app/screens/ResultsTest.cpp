@@ -70,14 +70,16 @@ TEST_F(ResultsTest, TheLevelEndNamesItsReasonAndWhatWasUnlocked) {
     EXPECT_THAT(texts, Contains(testing::AnyOf("Head Office", testing::StartsWith("Unlocked"))).Times(0));
 }
 
-TEST_F(ResultsTest, RestartingLeavesNeitherTheRunNorItsMusicBehind) {
+TEST_F(ResultsTest, QuittingToLevelSelectionLeavesTheRunBehindButKeepsItsTrack) {
     startRun(0);
+    const auto& audio = framework::AudioManager::instance();
+    ASSERT_EQ(audio.currentMusic(), audio.getAudioItemId("music_1"));
     player->pressBack();
     player->tapInto("bottom/rightButton", GAME_STATE_LEVEL_SELECTION);
     EXPECT_THAT(player->stack(), ElementsAre(GAME_STATE_LEVEL_SELECTION));
     EXPECT_EQ(levels().currentLevel(), nullptr);
-    const auto& audio = framework::AudioManager::instance();
-    EXPECT_EQ(audio.currentMusic(), audio.getAudioItemId("music_2"));
+    EXPECT_EQ(audio.currentMusic(), audio.getAudioItemId("music_1"))
+        << "level selection has no music of its own: the level's track plays on";
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "framework/CoreFixture.h"
 #include "framework/core/ExtButton.h"
 #include "framework/states/GameState.h"
+#include "framework/states/StateActions.h"
 #include "platform/data/Format.h"
 
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 namespace framework {
 namespace {
@@ -17,8 +19,10 @@ struct ProbeWindow : ManagedWindow {
         builtWith = data["n"].integer();
         add<ExtButton>("button")->setSize(100, 100);
     }
+    void adjustContent() override { ++layouts; }
 
     int builtWith = -1;
+    int layouts = 0;
 };
 
 /// Runs with windows that animate and with windows that do not. B hides what it covers, and C is cached.
@@ -33,9 +37,12 @@ protected:
                                animations));
         ClassRegistry::instance().add<ManagedWindow, ProbeWindow>("probe");
         const Json bare{{"id", "bare"}, {"class-name", "framework::GameState"}};
+        const Json eager{{"id", "eager"},
+                         {"class-name", "framework::GameState"},
+                         {"window", {{"class-name", "probe"}, {"name", "window"}}}};
         const Json table{
             {"game-states",
-             {{"state", {entry("A", ""), entry("B", "hide-previous"), entry("C", "cache"), bare}}}}};
+             {{"state", {entry("A", ""), entry("B", "hide-previous"), entry("C", "cache"), bare, eager}}}}};
         states().init(table);
         for (const auto* event : {&EVENT_ENTER_STARTED, &EVENT_ENTER_FINISHED, &EVENT_EXIT_STARTED,
                                   &EVENT_EXIT_FINISHED, &EVENT_YIELD, &EVENT_RAISE, &EVENT_DUMP}) {
@@ -171,6 +178,11 @@ TEST_P(StateMachineTest, SettingAStackedStateFromExitFinishedRaisesItExactlyOnce
     once(EVENT_EXIT_FINISHED, [] { states().setState("A"); });
     states().popState();
     EXPECT_EQ(settle(), (Log{"EXIT_STARTED C>B", "EXIT_FINISHED C>B", "DUMP B>A", "RAISE B>A"}));
+
+    states().popState();
+    EXPECT_EQ(settle(), Log{}) << "the set's target is forgotten once the exit has finished, so the last "
+                                  "state cannot be popped in favour of itself";
+    EXPECT_EQ(stack(), "A");
 }
 
 TEST_P(StateMachineTest, AStateThatIsPushedAgainFromItsOwnExitGetsALivingWindow) {
@@ -192,6 +204,15 @@ TEST_P(StateMachineTest, TheTargetOfASetThatDidNothingIsEnteredAgainByTheNextPop
     EXPECT_EQ(stack(), "AB");
 }
 
+TEST_P(StateMachineTest, AnEnterThatFinishesForgetsTheSetThatLedToIt) {
+    states().setState("A");
+    settle();
+    stackUp({"B"});
+    states().popState();
+    EXPECT_EQ(settle(), (Log{"EXIT_STARTED B>A", "EXIT_FINISHED B>A", "RAISE B>A"}))
+        << "a set that has been carried out no longer takes the place of the state below";
+}
+
 TEST_P(StateMachineTest, ACachedWindowIsBuiltOnceUnlessItIsDumped) {
     stackUp({"A"});
     const auto enterWith = [&](int n) {
@@ -200,12 +221,51 @@ TEST_P(StateMachineTest, ACachedWindowIsBuiltOnceUnlessItIsDumped) {
         return window("C")->builtWith;
     };
     EXPECT_EQ(enterWith(1), 1);
+    EXPECT_TRUE(window("A")->visible()) << "only a window that hides the previous one hides it";
     states().popState();
     settle();
+    EXPECT_EQ(window("C")->parent(), nullptr) << "a hidden window leaves the game root";
     EXPECT_EQ(enterWith(2), 1);
     EXPECT_TRUE(window("C")->showing());
+    EXPECT_EQ(window("C")->layouts, 2) << "a window is laid out on every enter";
     states().setState("A");
     EXPECT_EQ(enterWith(3), 3);
+}
+
+TEST_P(StateMachineTest, AWindowNamedByClassIsBuiltWithTheTableUnlessItIsLazyAndALaterEntryWins) {
+    EXPECT_NE(windowOf<ProbeWindow>("eager"), nullptr);
+    EXPECT_EQ(window("A"), nullptr);
+
+    states().init(
+        Json{{"game-states", {{"state", {{{"id", "A"}, {"class-name", "framework::GameState"}}}}}}});
+    states().pushState("A");
+    EXPECT_EQ(log, (Log{"ENTER_STARTED >A", "ENTER_FINISHED >A"})) << "A has lost its window";
+}
+
+TEST_P(StateMachineTest, StateActionsHandOverTheirStateAndTheirConfiguredData) {
+    std::string data;
+    for (const auto* event : {&EVENT_ENTER_STARTED, &EVENT_EXIT_STARTED}) {
+        subscriptions.add(states(), *event,
+                          [&](const TransitionData& t) { data += t.data.json().dump() + ' '; });
+    }
+    pugi::xml_document configuration;
+    configuration.load_string(
+        R"(<a state="A" data='{"n":1}'/><b state="B"/><c state="C" data="{}"/><d data='{"n":2}'/>)");
+    const auto run = [&](StateAction&& action, const char* element) {
+        action.initFromXml(GameBase::instance(), configuration.child(element));
+        action.doAction();
+        settle();
+    };
+    run(ActionPushGameState(), "a");
+    run(ActionPushGameState(), "b");
+    EXPECT_EQ(stack(), "AB");
+    run(ActionSetGameState(), "c");
+    EXPECT_EQ(stack(), "C");
+    run(ActionPushGameState(), "a");
+    run(ActionPopGameState(), "d");
+    EXPECT_EQ(stack(), "C");
+    EXPECT_EQ(data, R"({"n":1} null {} {} {"n":1} {"n":2} )")
+        << "an action without data hands over none, and one with \"{}\" an empty object";
 }
 
 TEST_P(StateMachineTest, AStateWithoutAWindowEntersWithinTheCall) {

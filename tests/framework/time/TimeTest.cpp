@@ -35,9 +35,21 @@ TEST(TimeTest, AnEasingFreezesWithTheClockAndEndsWithAnInstantScaleOrAReset) {
 
     clock.scale(0, 0, 1);
     clock.reset();
+    clock.update(0.5);
+    EXPECT_EQ(clock.time(), 0) << "a reset clock is paused";
     clock.resume();
     clock.update(0.5);
     EXPECT_EQ(clock.getScale(0), 1);
+}
+
+TEST(TimeTest, APausedClockKeepsItsTimeAndItsLastStep) {
+    Time clock;
+    clock.resume();
+    clock.update(0.25);
+    clock.pause();
+    clock.update(0.5);
+    EXPECT_EQ(clock.time(), 0.25);
+    EXPECT_EQ(clock.deltaTime(), 0.25) << "the step of the last update that ran";
 }
 
 } // namespace

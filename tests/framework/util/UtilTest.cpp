@@ -1,5 +1,7 @@
 #include "framework/util/Util.h"
+#include "framework/CoreFixture.h"
 #include "framework/util/WeightedObject.h"
+#include "platform/data/Base64.h"
 
 #include <gmock/gmock.h>
 
@@ -31,6 +33,27 @@ TEST(UtilTest, AWeightedChoiceScansFromTheLastEntryAndSkipsThoseWithoutWeight) {
         EXPECT_THAT(getValueFromDistribution(letters, draw), testing::Pointee(letter));
     }
     EXPECT_EQ(getValueFromDistribution(Distribution<char>{{'a', 0}}, 0), nullptr);
+}
+
+using EnvelopeTest = CoreFixture;
+
+TEST_F(EnvelopeTest, EachEnvelopeHasAFreshVectorAndOpensToTheSameBytes) {
+    start("");
+    const platform::Bytes plain = platform::toBytes("a digest of the save");
+    constexpr std::string_view KEY = "0123456789abcdef0123456789abcdef";
+    std::vector<std::string> envelopes;
+    for (int i = 0; i < 3; ++i) {
+        envelopes.push_back(encryptBlowfishSimple(plain, KEY));
+        EXPECT_EQ(decryptBlowfishSimple(envelopes.back(), KEY), plain);
+    }
+    for (std::size_t i = 1; i < envelopes.size(); ++i) {
+        const auto vector = [](const std::string& envelope) {
+            const platform::Bytes bytes = *platform::base64::decode(envelope);
+            return platform::Bytes(bytes.begin(), bytes.begin() + 8);
+        };
+        EXPECT_NE(vector(envelopes[i]), vector(envelopes[i - 1]))
+            << "each envelope draws its own initialisation vector";
+    }
 }
 
 } // namespace

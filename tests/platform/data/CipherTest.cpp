@@ -41,6 +41,36 @@ TEST(Blowfish, MatchesThePublishedCbcVector) {
     EXPECT_THAT([&] { blowfish::encrypt(plain, {}, IV); }, failsWith("key"));
 }
 
+TEST(Blowfish, RefusesPaddingUnlessEveryPaddingByteHoldsTheCount) {
+    const Bytes key = toBytes(KEY);
+    const struct {
+        Bytes lastBlock;
+        std::optional<std::size_t> kept;
+    } cases[] = {
+        {{9, 9, 9, 9, 9, 9, 9, 1}, 7},
+        {{9, 9, 9, 9, 9, 3, 3, 3}, 5},
+        {{8, 8, 8, 8, 8, 8, 8, 8}, 0},
+        {{9, 9, 9, 9, 9, 9, 3, 3}, std::nullopt},
+        {{9, 9, 9, 9, 9, 3, 9, 3}, std::nullopt},
+        {{7, 8, 8, 8, 8, 8, 8, 8}, std::nullopt},
+        {{9, 9, 9, 9, 9, 9, 9, 0}, std::nullopt},
+        {{9, 9, 9, 9, 9, 9, 9, 9}, std::nullopt},
+    };
+    for (const auto& [lastBlock, kept] : cases) {
+        // Enciphered alone, the block is followed by a whole block of padding; without that, its own
+        // bytes are read as the padding.
+        Bytes cipher = blowfish::encrypt(lastBlock, key, IV);
+        cipher.resize(8);
+        const std::optional<Bytes> plain = blowfish::decrypt(cipher, key, IV);
+        if (kept) {
+            EXPECT_EQ(plain, Bytes(lastBlock.begin(), lastBlock.begin() + static_cast<long>(*kept)))
+                << toHex(lastBlock);
+        } else {
+            EXPECT_FALSE(plain) << "padding " << toHex(lastBlock) << " is not valid";
+        }
+    }
+}
+
 TEST(Envelope, CarriesItsVectorInFrontAndOpensOnlyWhenIntact) {
     const Bytes plain = toBytes("going down");
     const std::string sealed = envelope::seal(plain, KEY, IV);
