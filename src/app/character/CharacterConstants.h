@@ -49,6 +49,9 @@ enum AnimationState : int {
     ANIM_STATE_RAISE_GRAVE = 17,
 };
 
+/// The zombie that the title animation raises from its grave.
+inline constexpr int CHARACTER_ID_RISING_ZOMBIE = 21;
+
 /// The moments in an animation on which the run hangs its rules.
 enum AnimationEvent : int { EVENT_LAND, EVENT_ATTACK, EVENT_DIE, EVENT_JUMP, EVENT_CROUCH_STAND };
 

@@ -46,7 +46,7 @@ public:
 
 private:
     [[noreturn]] void refuse(std::string_view fault) const {
-        throw platform::DataError(fault, format("character %s", record_["id"].text("without an id")));
+        throw platform::DataError(fault, format("dat14, character %s", record_["id"].text("without an id")));
     }
 
     int readCode(Record entry, std::string_view key, int highest = MAX_ID) const {
@@ -166,10 +166,12 @@ private:
 
     /// The sequences that the run itself triggers.
     void checkStockSequences() const {
+        if (data_.id == CHARACTER_ID_RISING_ZOMBIE)
+            requireSequence(ANIM_TRIGGER_RAISE_GRAVE);
         if (data_.behaviorType == BEHAVIOR_TYPE_PLAYER) {
-            if (!data_.displayData.findSequence(ANIM_TRIGGER_IDLE_UP))
-                requireSequence(ANIM_TRIGGER_IDLE_STAND);
-            requireSequence(ANIM_TRIGGER_CELEBRATE);
+            // A hero may be sent to any lane, and attacks only from the idle of the one it stands on.
+            for (const int trigger : {ANIM_TRIGGER_IDLE_STAND, ANIM_TRIGGER_IDLE_UP, ANIM_TRIGGER_CELEBRATE})
+                requireSequence(trigger);
             return;
         }
         for (const int trigger : {ANIM_TRIGGER_IDLE_AIR, ANIM_TRIGGER_LAND_STAND, ANIM_TRIGGER_LAND_CROUCH})

@@ -24,6 +24,7 @@ Json heroRecord() {
         "lifebar-positions": [{"state": 1, "x": 0, "y": -200}],
         "animation-sequences": [
             {"id": 0, "sequence": [{"state": 1, "animation": "idle"}]},
+            {"id": 3, "sequence": [{"state": 4, "animation": "idle"}]},
             {"id": 15, "sequence": [{"state": 16, "animation": "idle"}]},
             {"id": 20, "sequence": [{"state": 5, "animation": "attack_stand_0"}, {"state": 1, "animation": "idle"}]},
             {"id": 21, "sequence": [{"state": 8, "animation": "die"}]}],
@@ -65,8 +66,13 @@ TEST(CharacterDataReader, RefusesWhatARunCouldNotPlay) {
         {"/health", 0, "no health"},
         {"/displacement/3", Json::object(), "displacement"},
         {"/lifebar-positions/0/state", 2e9, "\"state\""},
-        {"/animation-sequences/1/id", 14, "no sequence 15"},
-        {"/animation-sequences/1/sequence", Json::array(), "no steps"},
+        {"/animation-sequences/2/id", 14, "no sequence 15"},
+        {"/animation-sequences/2/sequence", Json::array(), "no steps"},
+        // A hero stands idle on a side lane or under the roof, and only attacks from there.
+        {"/animation-sequences/0/id", 4, "no sequence 0"},
+        {"/animation-sequences/1/id", 4, "no sequence 3"},
+        // The title animation raises this one from its grave.
+        {"/id", 21, "no sequence 16"},
         {"/animation-events/0/type", "EVENT_SNEEZE", "EVENT_SNEEZE"},
         {"/attacks/0/attacks/1/trigger", 99, "no sequence 99"},
         {"/deaths/0/deaths/0/probability", 0, "can be chosen"},
@@ -75,7 +81,8 @@ TEST(CharacterDataReader, RefusesWhatARunCouldNotPlay) {
         Json record = heroRecord();
         record[Json::json_pointer(broken.path)] = broken.value;
         EXPECT_THAT([&] { read(record); }, testing::ThrowsMessage<platform::DataError>(
-                                               AllOf(HasSubstr("character 2"), HasSubstr(broken.fault))));
+                                               AllOf(HasSubstr("dat14, character 2"), HasSubstr(broken.fault))))
+            << "a record with " << broken.path << " = " << broken.value << " must be refused";
     }
 }
 
