@@ -1,5 +1,6 @@
 #include "app/gameplay/Elevator.h"
 #include "app/gameplay/background/Background.h"
+#include "app/stats/GameStatsManager.h"
 #include "support/RunTest.h"
 
 namespace app {
@@ -77,6 +78,163 @@ TEST_F(RunFlow, ARezKitRevivesThePartyOnceAndTheFightWaitsForIt) {
     playUntilAHeroFalls();
     player->tapInto("rezkitDismissButton", GAME_STATE_LEVEL_END);
     EXPECT_EQ(player->storedSave()["gameplay"]["rezkits"][0]["quantity"], 0);
+}
+
+TEST_F(RunFlow, NothingArrivesAndNoEnemyStrikesWhileThePartyIsDownOrBeingRevived) {
+    boot();
+    gameplay().rezkits()[0].consumableQuantity = 1;
+    const RezKit kit = gameplay().rezkits()[0];
+    startRun(0, WATCHING);
+    Character& enemy = playUntilLanded(BEHAVIOR_TYPE_ENEMY_NORMAL);
+    hero(enemy.positionSlot()->queueId).setHealth(1e-3);
+    playUntilAHeroFalls();
+
+    // A swing that is under way when the party falls must come to nothing as well.
+    platform::Random chance(1);
+    enemy.setCurrentAttack(enemy.data().pickAttack(0, chance));
+    enemy.triggerAnimation(enemy.currentAttack()->trigger);
+
+    const auto stillness = [&](std::string_view phase, double seconds) {
+        std::map<const Character*, double> enemies;
+        for (const auto& queue : gameplay().enemyQueues()) {
+            for (const Character* member : queue) {
+                enemies[member] = member->lastAttackTime();
+            }
+        }
+        PerLane<double> health;
+        for (int lane = 0; lane < QUEUE_COUNT; ++lane) {
+            health[lane] = hero(lane).health();
+        }
+        const double end = runClock() + seconds;
+        bot->playUntil(phase, [&] {
+            for (const auto& queue : gameplay().enemyQueues()) {
+                for (const Character* member : queue) {
+                    EXPECT_TRUE(enemies.contains(member)) << "nothing arrives during " << phase;
+                    EXPECT_EQ(enemies[member], member->lastAttackTime())
+                        << "no enemy attacks during " << phase;
+                }
+            }
+            for (int lane = 0; lane < QUEUE_COUNT; ++lane) {
+                EXPECT_GE(hero(lane).health(), health[lane]) << "no hero is struck during " << phase;
+                health[lane] = hero(lane).health();
+            }
+            return runClock() >= end;
+        });
+    };
+    stillness("the countdown", 5);
+    player->tap("rezkitUseButton");
+    stillness("the revival and its grace", 0.9 + kit.gracePeriod - 2 * FRAME);
+
+    std::size_t enemies = 0;
+    for (const auto& queue : gameplay().enemyQueues()) {
+        enemies += queue.size();
+    }
+    bot->playUntil(
+        "the fight to come back",
+        [&] {
+            std::size_t now = 0;
+            for (const auto& queue : gameplay().enemyQueues()) {
+                now += queue.size();
+            }
+            return now > enemies || enemy.lastAttackTime() > runClock() - 1;
+        },
+        5);
+}
+
+TEST_F(RunFlow, TheFrontBlastsAfterOneAndAHalfSecondsTheControlsFollowTwoSecondsLater) {
+    startRun(0, WATCHING);
+    std::optional<double> blast, controls, frontGone;
+    std::vector<std::pair<double, double>> reports;
+    double distance = 0;
+    bot->playUntil("ten seconds", [&] {
+        const double now = runClock();
+        const bool breaking = gameplay().elevator().breaking();
+        if (!blast && breaking) {
+            blast = now;
+        }
+        if (blast && !frontGone && !breaking) {
+            frontGone = now;
+        }
+        if (!controls && player->find("attackButton1")) {
+            controls = now;
+        }
+        if (const double travelled = GameStatsManager::instance().runDistance(); travelled != distance) {
+            reports.emplace_back(now, travelled - distance);
+            distance = travelled;
+        }
+        return now >= 10;
+    });
+    ASSERT_TRUE(blast && controls && frontGone);
+    EXPECT_NEAR(*blast, 1.5, FRAME) << "the front blasts 1.5 s into the run";
+    EXPECT_NEAR(*controls, 3.5, FRAME) << "the controls show 2 s after the blast";
+    EXPECT_NEAR(*frontGone, 5.5, FRAME) << "the front takes 4 s to fall away";
+
+    // At full speed the car goes 200 px a second, reported in chunks of 150 px at least.
+    std::erase_if(reports, [](const auto& report) { return report.first < 3; });
+    ASSERT_GT(reports.size(), 5u);
+    for (std::size_t i = 1; i < reports.size(); ++i) {
+        EXPECT_THAT(reports[i].first - reports[i - 1].first, AllOf(Ge(0.75 - 1e-9), Le(0.75 + FRAME)))
+            << "travel is reported about every 0.75 s";
+        EXPECT_THAT(reports[i].second, AllOf(Ge(150), Le(150 + 200 * FRAME))) << "in chunks of 150 px";
+    }
+}
+
+TEST_F(RunFlow, OnlyTheFirstRunOfAnAppOffTheBrowserStandsStillForThirtyFrames) {
+    struct Case {
+        Build build;
+        int firstRun;
+    };
+    for (const auto& [build, firstRun] : {Case{Build::GOOGLE_PLAY, 30}, {Build::BROWSER, 0}}) {
+        setup.build = build;
+        boot();
+        for (const int expected : {firstRun, 0}) {
+            startRun(0, WATCHING);
+            int frames = 0;
+            while (runClock() == 0 && frames <= 100) {
+                player->step();
+                ++frames;
+            }
+            EXPECT_EQ(frames - 1, expected)
+                << "frames before the one that starts the clock, build " << static_cast<int>(build);
+            quitToMainMenu();
+        }
+    }
+}
+
+TEST_F(RunFlow, ACompletedLevelCelebratesForFourSecondsWhileTheCarLeavesTheWayItWasGoing) {
+    struct Case {
+        int level;
+        double exitY;
+    };
+    for (const auto& [levelId, exitY] : {Case{0, 800}, {4, -800}}) {
+        boot();
+        startRun(levelId, WATCHING);
+        const Level& level = *levels().level(levelId);
+        const int last = static_cast<int>(level.wavesData().size()) - 1;
+        levels().setupStart(levelId, last, levels().getValidRandomScenarioId(level.wavesData()[last]));
+        std::optional<double> completedAt;
+        int reason = -1;
+        const auto completing = levels().on(EVENT_LEVEL_COMPLETE, [&] { completedAt = runClock(); });
+        const auto ending = gameplay().on(EVENT_LEVEL_ENDED, [&](int why) { reason = why; });
+        bot->playUntil("the last wave to be cleared", [&] {
+            healParty();
+            if (Character* enemy =
+                    findEnemy([](const Character& e) { return e.ready() && e.health() > 0; })) {
+                gameplay().attackEnemy(*enemy, enemy->health());
+            }
+            return completedAt.has_value();
+        });
+        const platform::DisplayObject& car = gameplay().elevator();
+        bot->playUntil(
+            "half of the celebration", [&] { return runClock() >= *completedAt + 2; }, 3);
+        EXPECT_GT(car.y() * exitY, 0) << "the car leaves the way that the level goes, level " << levelId;
+        EXPECT_LT(std::abs(car.y()), 350) << "the car picks up speed as it leaves";
+        bot->playUntil(
+            "the level's end", [&] { return reason != -1; }, 3);
+        EXPECT_NEAR(runClock() - *completedAt, 4, FRAME) << "the celebration lasts 4 s";
+        EXPECT_EQ(reason, LEVEL_END_REASON_LEVEL_COMPLETE);
+        EXPECT_EQ(car.y(), exitY) << "the car leaves by 800 px, level " << levelId;
+    }
 }
 
 TEST_F(RunFlow, ABossHopsToAnotherLaneAfterTwoAttacks) {

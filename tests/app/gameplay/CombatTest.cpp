@@ -42,6 +42,60 @@ TEST_F(Combat, AnEmptyLaneCostsExtraAndTheDoublerHalvesIt) {
                 (level.staminaCost() + level.staminaPenalty()) / 2, 1e-9);
 }
 
+TEST_F(Combat, AnAttackIsRefusedBelowItsCostAndStaminaNeverFallsBelowZero) {
+    startRun(0, WATCHING);
+    const int busyLane = playUntilLanded(BEHAVIOR_TYPE_ENEMY_NORMAL).positionSlot()->queueId;
+    bot->playUntil("the front to be gone", [] { return runClock() > 5.6; });
+    const Level& level = *levels().currentLevel();
+    const double cost = level.staminaCost();
+    // The frame restores some stamina before the heroes act.
+    const double regained = level.staminaRegenRate() / player->host().frameRate();
+
+    struct Case {
+        const char* rule;
+        bool emptyLane;
+        double doubler;
+        double stamina;
+        bool swings;
+        double after;
+    };
+    const Case cases[] = {
+        {"an attack is refused when stamina is below its cost", false, 1, cost - 0.01, false,
+         cost - 0.01 + regained},
+        {"an attack into a busy lane costs the level's cost", false, 1, cost + 0.01 - regained, true, 0.01},
+        {"an attack is not refused for want of the empty lane's penalty, and stamina stops at 0", true, 1,
+         cost + 0.01, true, 0},
+        {"the stamina doubler divides the cost", false, 2, cost / 2 + 0.01 - regained, true, 0.01},
+        {"the stamina doubler lowers the stamina that an attack needs", false, 2, cost / 2 - 0.01, false,
+         cost / 2 - 0.01 + regained},
+    };
+    for (const Case& c : cases) {
+        const auto& queues = gameplay().enemyQueues();
+        int lane = busyLane;
+        if (c.emptyLane) {
+            lane = static_cast<int>(
+                std::find_if(queues.begin(), queues.end(), std::mem_fn(&std::vector<Character*>::empty)) -
+                queues.begin());
+            ASSERT_LT(lane, QUEUE_COUNT) << "a lane without enemies";
+        }
+        Character& attacker = hero(lane);
+        player->waitUntil("the hero to be ready to attack", [&] {
+            const AnimationState state = attacker.animationState();
+            return runClock() - attacker.lastAttackTime() >= attacker.attackRate() &&
+                   (state == ANIM_STATE_IDLE_STAND || state == ANIM_STATE_IDLE_UP);
+        });
+        ASSERT_EQ(queues[lane].empty(), c.emptyLane) << c.rule;
+        gameplay().setStaminaDoublerValue(c.doubler);
+        gameplay().setStamina(c.stamina);
+        const double lastAttack = attacker.lastAttackTime();
+        gameplay().activeActionButtons()[lane] = 0;
+        player->step();
+        gameplay().clearPlayerAttacks();
+        EXPECT_EQ(attacker.lastAttackTime() != lastAttack, c.swings) << c.rule;
+        EXPECT_NEAR(gameplay().stamina(), c.after, 1e-9) << c.rule;
+    }
+}
+
 TEST_F(Combat, EnemiesStrikeOnWholeSecondsAndRoundTheirRestUp) {
     startRun(0, WATCHING);
     Character& enemy = playUntilLanded(BEHAVIOR_TYPE_ENEMY_NORMAL);
