@@ -3,8 +3,15 @@
 namespace app {
 namespace {
 
-constexpr std::array<std::string_view, 3> HASTENED_ANIMATIONS{"attack_stand_0", "attack_crouch_0",
-                                                              "attack_up_0"};
+/// The three kinds of attack animation. Each may come in several variants ("attack_stand_0",
+/// "attack_stand_1", ...), and a haste speeds up all of them alike, so that every blow is faster.
+constexpr std::array<std::string_view, 3> ATTACK_ANIMATION_KINDS{"attack_stand_", "attack_crouch_",
+                                                                 "attack_up_"};
+
+bool isAttackAnimation(std::string_view name) {
+    return std::any_of(ATTACK_ANIMATION_KINDS.begin(), ATTACK_ANIMATION_KINDS.end(),
+                       [name](std::string_view kind) { return name.starts_with(kind); });
+}
 
 } // namespace
 
@@ -40,8 +47,7 @@ void Character::regenHealth(double deltaTime) {
 
 void Character::setAttackAnimationSpeed(double speed) {
     const animation::Animation* current = sprite_->currentAnimation();
-    const bool attacking =
-        current && std::count(HASTENED_ANIMATIONS.begin(), HASTENED_ANIMATIONS.end(), current->name()) > 0;
+    const bool attacking = current && isAttackAnimation(current->name());
     figures_.attackAnimationSpeed = attacking ? speed : 1;
 }
 

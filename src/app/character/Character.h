@@ -85,8 +85,8 @@ public:
     const Anchor& lifeBarPosition() const { return animator_.lifeBarPosition(); }
     const Anchor& hitPosition() const { return animator_.hitPosition(); }
 
-    /// A factor on the character's whole clock. It is only taken while a main attack plays; else it
-    /// becomes 1.
+    /// A factor on the character's whole clock. It is only taken while an attack animation plays, whichever
+    /// variant it is; else it becomes 1.
     double attackAnimationSpeed() const { return figures_.attackAnimationSpeed; }
     void setAttackAnimationSpeed(double speed);
 

@@ -14,6 +14,7 @@ constexpr double FADED_SCALE = 0.5;
 
 Countdown::Countdown(platform::TweenScheduler& scheduler)
     : scheduler_(scheduler), digits_(hud::addLine(*this, BOX, FONT_SIZE)) {
+    digits_->setName("countdown");
     digits_->alignPivot();
     stop();
 }

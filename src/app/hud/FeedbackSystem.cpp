@@ -33,6 +33,7 @@ void FeedbackSystem::init(const framework::Time& gameTime) {
     view_->setTouchable(false);
     view_->setVisible(false);
     textField_ = hud::addLine(*view_, TEXT_BOX, MESSAGE_FONT_SIZE);
+    textField_->setName("feedbackText");
     textField_->setWordWrap(true);
 }
 

@@ -15,6 +15,7 @@ GPowerUp::GPowerUp(int powerUpId, std::string_view icon)
     : powerUpId_(powerUpId), button_(add<platform::Button>()),
       foreground_(hud::addImage(*this, "power_up_display_foreground")) {
     setName(platform::format("powerUp%s", powerUpId));
+    foreground_->setName("gauge");
     const platform::Texture& lit = uiTexture("power_up_display_background_down");
     button_->setSkins(uiTexture("power_up_display_background_up"), lit);
     button_->setSkin(platform::Button::Look::SELECTED, lit);

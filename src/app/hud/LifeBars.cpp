@@ -21,8 +21,10 @@ bool isBoss(const Character& character) {
 
 LifeBars::LifeBars() {
     setTouchable(false);
-    for (auto& bar : playerBars_)
-        bar = add<GLifeBar>("player_life_bar_background", "player_life_bar_foreground");
+    for (int lane = 0; lane < QUEUE_COUNT; ++lane) {
+        playerBars_[lane] = add<GLifeBar>("player_life_bar_background", "player_life_bar_foreground");
+        playerBars_[lane]->setName("heroLifeBar" + std::to_string(lane));
+    }
     for (int i = 0; i < ZOMBIE_BAR_COUNT; ++i)
         enemyBars_.push_back(
             {add<GLifeBar>("enemy_life_bar_background_0", "enemy_life_bar_foreground_0"), false});
@@ -100,6 +102,12 @@ LifeBars::EnemyBar* LifeBars::find(const Character* character, bool forBoss) {
 
 LifeBars::EnemyBar* LifeBars::barOf(const Character& enemy) {
     return find(&enemy, isBoss(enemy));
+}
+
+const GLifeBar* LifeBars::lifeBarOf(const Character& enemy) const {
+    const auto found = std::find_if(enemyBars_.begin(), enemyBars_.end(),
+                                    [&](const EnemyBar& entry) { return entry.character == &enemy; });
+    return found == enemyBars_.end() ? nullptr : found->bar.get();
 }
 
 } // namespace app

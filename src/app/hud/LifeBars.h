@@ -24,6 +24,9 @@ public:
     void enemyHealthChanged(const Character& enemy);
     void enemyRemoved(const Character& enemy);
 
+    /// The bar that the enemy holds, or null.
+    const GLifeBar* lifeBarOf(const Character& enemy) const;
+
     /// Puts every bar over its character.
     void follow(const platform::DisplayObject& elevator, const PerLane<PositionSlot>& heroSlots);
 

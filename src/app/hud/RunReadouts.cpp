@@ -32,6 +32,8 @@ RunReadouts::RunReadouts()
       coins_(hud::addLine(*this, COIN_BOX, FONT_1_MEDIUM_HEIGHT, HAlign::LEFT)) {
     wave_->setName("waveLabel");
     coins_->setName("coinCounter");
+    coinIcon_->setName("coinIcon");
+    endlessIcon_->setName("endlessIcon");
     coinIcon_->setPosition(COIN_ICON);
     endlessIcon_->setPosition(ENDLESS_ICON);
 

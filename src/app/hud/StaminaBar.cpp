@@ -15,6 +15,9 @@ StaminaBar::StaminaBar(platform::TweenScheduler& scheduler)
       background_(hud::addImage(*this, "stamina_bar_background")),
       foreground_(hud::addImage(*this, "stamina_bar_foreground")),
       icon_(hud::addImage(*this, "stamina_icon")) {
+    setName("staminaBar");
+    glow_->setName("warningGlow");
+    foreground_->setName("gauge");
     background_->setX(-background_->width());
     const platform::Point center = background_->bounds().center();
     foreground_->setX(center.x - foreground_->width() / 2);

@@ -1,4 +1,5 @@
 #include "app/hud/Countdown.h"
+#include "app/hud/FeedbackSystem.h"
 #include "app/hud/GLifeBar.h"
 #include "app/hud/GPowerUp.h"
 #include "app/hud/HUDManager.h"
@@ -114,6 +115,22 @@ TEST_F(HudTest, TheCountdownStartsOverAfterEveryPauseAndThenResumesTheRun) {
     }
     player->run(0.1);
     EXPECT_FALSE(gameplay().paused());
+}
+
+TEST_F(HudTest, AMessageWaitsThroughAPauseAndGoesAtTheFirstCheckAfterTheRunResumes) {
+    enterFight();
+    FeedbackSystem& feedback = FeedbackSystem::instance();
+    feedback.addMessage("a message", nullptr, FeedbackSystem::DEFAULT_PRIORITY, 3);
+    player->step();
+    ASSERT_NE(feedback.currentMessage(), nullptr);
+    pause();
+    player->run(10);
+    leavePause();
+    player->run(1);
+    EXPECT_NE(feedback.currentMessage(), nullptr) << "no message is taken down while the run is paused";
+    player->waitUntil("the run to resume", [] { return !gameplay().paused(); });
+    EXPECT_EQ(feedback.currentMessage(), nullptr)
+        << "a message whose time ran out during the pause is taken down as soon as the run resumes";
 }
 
 TEST_F(HudTest, TheRezKitOfferCountsDownOnlyWhileTheRunDoes) {

@@ -81,6 +81,27 @@ TEST_F(PowerUpTest, HasteRefillsStaminaAndPeaksHalfwayOnThePlainClock) {
     expectBaseFigures();
 }
 
+TEST_F(PowerUpTest, HasteSpeedsUpEveryBlowOfASideHeroAndOfTheRoofHero) {
+    enterFight();
+    const Upgrade haste = base(POWER_UP_HASTE_BOOST);
+    ASSERT_GT(haste.attackAnimationSpeed, 0);
+    use(POWER_UP_HASTE_BOOST);
+    player->run(haste.duration / 2);
+    for (const int lane : {QUEUE_LEFT, QUEUE_CENTER}) {
+        Character& fighter = hero(lane);
+        const auto& blows = fighter.data().attackProbabilities.at(0);
+        ASSERT_GE(blows.size(), 2u) << "the hero in lane " << lane << " has a second attack";
+        for (const auto& blow : blows) {
+            fighter.sprite()->stop();
+            fighter.triggerAnimation(blow.value.trigger);
+            player->step();
+            EXPECT_NEAR(fighter.attackAnimationSpeed(), 1 + haste.attackAnimationSpeed, 0.01)
+                << "haste speeds up every attack, and " << fighter.sprite()->currentAnimation()->name()
+                << " of the hero in lane " << lane << " is one";
+        }
+    }
+}
+
 TEST_F(PowerUpTest, TheSmiteSpacesItsBeamsAndLosesNoneWhenUsedTwiceRunning) {
     enterFight();
     const Upgrade smite = base(POWER_UP_HOLY_SMITE);

@@ -1,0 +1,156 @@
+#include "app/hud/FeedbackSystem.h"
+#include "app/hud/HUDManager.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TextField.h"
+#include "platform/ui/Button.h"
+#include "support/FightTest.h"
+#include "support/Golden.h"
+
+#include <cmath>
+
+namespace app {
+namespace {
+
+using platform::DisplayObject;
+
+constexpr int ENDLESS_LEVEL = 2;
+constexpr platform::Size TALL_SCREEN{640, 1136};
+/// The shapes of a phone of the layout base, of a 3:4 tablet and of a long 9:19.5 phone.
+constexpr std::array SCREENS{TALL_SCREEN, platform::Size{1536, 2048}, platform::Size{1080, 2340}};
+
+std::string number(double value, int decimals = 1) {
+    const double rounded = std::round(value * std::pow(10, decimals)) / std::pow(10, decimals);
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.*f", decimals, rounded == 0 ? 0.0 : rounded);
+    return text.data();
+}
+
+/// Reads the area in which a control takes touches, which may be larger than the control.
+struct TouchArea : platform::Control {
+    static platform::Rect of(const platform::Control& control) {
+        return (control.*(&TouchArea::touchArea))();
+    }
+};
+
+/// One line for each named part of the HUD, back to front: where it stands in units of the layout base, and
+/// what the player sees of it and can do with it. A part inside another is named after both.
+class HudSnapshot {
+public:
+    using Reachable = std::function<bool(const DisplayObject&)>;
+
+    static std::string of(const DisplayObject& hud, platform::Size screen, Reachable reachable) {
+        HudSnapshot snapshot(hud, std::move(reachable));
+        snapshot.out_ += "screen " + number(screen.width, 0) + " x " + number(screen.height, 0) + ", scale " +
+                         number(hud.scaleX(), 4) + ", area " + number(screen.width / hud.scaleX()) + " x " +
+                         number(screen.height / hud.scaleY()) + "\n";
+        snapshot.visit(hud, "", true);
+        return snapshot.out_;
+    }
+
+private:
+    HudSnapshot(const DisplayObject& hud, Reachable reachable)
+        : toHud_(hud.globalTransform().inverted()), reachable_(std::move(reachable)) {}
+
+    void visit(const DisplayObject& object, const std::string& outer, bool shown) {
+        shown = shown && object.visible() && object.alpha() > 0;
+        std::string path = outer;
+        if (!object.name().empty() && object.name() != "hud") {
+            path += (path.empty() ? "" : ".") + object.name();
+            describe(object, path, shown);
+        }
+        if (const auto* container = dynamic_cast<const platform::Container*>(&object)) {
+            for (const platform::DisplayObjectPtr& child : container->children())
+                visit(*child, path, shown);
+        }
+    }
+
+    std::string place(const DisplayObject& object, const platform::Rect& local) const {
+        const platform::Rect box = (toHud_ * object.globalTransform()).apply(local);
+        return number(box.x) + ", " + number(box.y) + " size " + number(box.width) + " x " +
+               number(box.height);
+    }
+
+    void describe(const DisplayObject& object, const std::string& path, bool shown) {
+        out_ += path + " at " + place(object, object.localBounds()) + (shown ? " shown" : " hidden");
+        if (shown && reachable_(object))
+            out_ += " touchable";
+        if (const auto* control = dynamic_cast<const platform::Control*>(&object)) {
+            if (const platform::Rect area = TouchArea::of(*control); area != control->localBounds())
+                out_ += " touches " + place(object, area);
+        }
+        if (const auto* button = dynamic_cast<const platform::Button*>(&object)) {
+            out_ += button->isSelected() ? " glowing" : "";
+            out_ += button->isEnabled() ? "" : " disabled";
+            if (!button->label().empty())
+                out_ += " \"" + button->label() + '"';
+        }
+        out_ += object.desaturated() ? " grey" : "";
+        if (const auto* field = dynamic_cast<const platform::TextField*>(&object))
+            out_ += " \"" + field->text() + '"';
+        if (const auto* image = dynamic_cast<const platform::Image*>(&object); image && image->fill() < 1)
+            out_ += " filled " + number(image->fill(), 2);
+        out_ += '\n';
+    }
+
+    platform::Matrix toHud_;
+    Reachable reachable_;
+    std::string out_;
+};
+
+class HudLayoutTest : public FightTest {
+protected:
+    std::string snapshot() const {
+        return HudSnapshot::of(*HUDManager::instance().view(), setup.device.screen,
+                               [this](const DisplayObject& object) { return player->reachable(object); });
+    }
+};
+
+// Holds the scale of the HUD on each shape of screen and the place of every control in it, and what the bar
+// shows of a power-up that runs (it glows and drains), of one that is ready and of one that has no stock left
+// (no gauge, and it takes no touches).
+TEST_F(HudLayoutTest, TheHudInTheMiddleOfAFightOnEveryShapeOfScreen) {
+    setup.save["powerUps"]["powerUps"][POWER_UP_HOLY_SMITE]["consumableQuantity"] = 0;
+    std::string all;
+    for (const platform::Size screen : SCREENS) {
+        setup.device.screen = screen;
+        enterFight();
+        use(POWER_UP_ATTACK_BOOST);
+        const auto icon = std::make_shared<platform::Quad>(80, 60);
+        icon->setName("feedbackIcon");
+        FeedbackSystem::instance().addMessage("A message with an icon", icon);
+        player->run(1);
+        all += snapshot() + "\n";
+    }
+    tests::expectMatchesGolden("hud-fight", all);
+}
+
+// Holds the wave label and the icon of an endless level.
+TEST_F(HudLayoutTest, TheHudOfAnEndlessLevel) {
+    boot();
+    startRun(ENDLESS_LEVEL, WATCHING);
+    player->reach("attackButton1");
+    player->run(1);
+    tests::expectMatchesGolden("hud-endless", snapshot());
+}
+
+// Holds the rez-kit offer: where its buttons stand, what they say with and without a kit in stock, in two
+// languages, and that the controls of the fight have gone.
+TEST_F(HudLayoutTest, TheRezKitOfferAfterAFall) {
+    std::string all;
+    for (const char* language : {"en-US", "es-ES"}) {
+        for (const int kits : {0, 1}) {
+            setup.device.languages = {language};
+            enterFight();
+            gameplay().rezkits()[0].consumableQuantity = kits;
+            letAHeroFall();
+            player->run(1.5);
+            all += std::string(language) + ", " + std::to_string(kits) +
+                   " rez kit(s), 1.5 s after the fall\n" + snapshot() + "\n";
+        }
+    }
+    tests::expectMatchesGolden("hud-fall", all);
+}
+
+} // namespace
+} // namespace app
