@@ -1,5 +1,8 @@
+#include "app/character/Character.h"
+#include "app/character/CharacterFactory.h"
 #include "app/economy/EconomyTest.h"
 #include "app/game/Game.h"
+#include "app/gameplay/GameplayManager.h"
 #include "app/gameplay/PositionUpdateData.h"
 #include "app/level/LevelManager.h"
 #include "app/stats/StatsReport.h"
@@ -26,6 +29,41 @@ protected:
     }
 
     static void complete(int levelId) { AchievementRules(stats()).levelCompleted(levelId); }
+
+    static constexpr int ZOMBIE = 40;
+
+    static std::unique_ptr<Character> zombie() {
+        CharacterFactory::instance().loadCharacter(ZOMBIE);
+        return CharacterFactory::instance().createObject(ZOMBIE);
+    }
+    static void kill(int count) {
+        const std::unique_ptr<Character> victim = zombie();
+        for (int kill = 0; kill < count; ++kill) {
+            stats().enemyKilled(*victim);
+        }
+    }
+    static void fall(int count) {
+        for (int fall = 0; fall < count; ++fall) {
+            GameplayManager::instance().dispatch(EVENT_PLAYER_DIED);
+        }
+    }
+    /// Kills `count` zombies, each a second after the last on the run's clock, and lets the streak close.
+    static void killInARow(int count) {
+        framework::Time& clock = GameplayManager::instance().time();
+        const std::unique_ptr<Character> victim = zombie();
+        double now = clock.time() + 10;
+        for (int kill = 0; kill < count; ++kill, now += KillStreak::ENEMY_KILL_EVAL_DELAY) {
+            clock.setTime(now);
+            stats().enemyKilled(*victim);
+            stats().update();
+        }
+        clock.setTime(now);
+        stats().update();
+    }
+    static int firstNumber(const std::string& text) {
+        const auto digit = std::find_if(text.begin(), text.end(), [](char c) { return std::isdigit(c); });
+        return digit == text.end() ? -1 : std::stoi(std::string(digit, text.end()));
+    }
 };
 
 TEST(KillStreakTest, CountsKillsThatFollowWithinASecondAndClosesASecondAfterTheLast) {
@@ -112,6 +150,8 @@ TEST_F(StatsTest, EachFigureEarnsItsAchievementAtTheTargetAndNotBefore) {
         {ACHIEVEMENT_CATEGORY_CATCH_N_COINS_ALL_TIME, win},
         {ACHIEVEMENT_CATEGORY_STAY_ALIVE_FOR_N_MINUTES,
          atLevelEnd([](int seconds) { stats().addTime(seconds); })},
+        {ACHIEVEMENT_CATEGORY_DIE_N_TIMES, fall},
+        {ACHIEVEMENT_CATEGORY_KILL_N_ENEMIES, kill},
     };
 
     boot();
@@ -132,6 +172,62 @@ TEST_F(StatsTest, EachFigureEarnsItsAchievementAtTheTargetAndNotBefore) {
     travel(100'000);
     EXPECT_FALSE(easiest(ACHIEVEMENT_CATEGORY_REACH_DISTANCE_N_RUN).earned)
         << "it counts on another level only";
+}
+
+TEST_F(StatsTest, AStreakAchievementIsEarnedByAsManyKillsInARowAsItsTextsSay) {
+    for (const char* language : {"en", "es", "pt"}) {
+        setup.device.languages = {language};
+        boot();
+        for (const Product* achievement : members(ACHIEVEMENT_CATEGORY_KILL_ENEMIES_IN_TIME)) {
+            const std::string& goal = achievement->view->descriptionText;
+            SCOPED_TRACE(std::string(language) + ": " + goal);
+            const int asked = firstNumber(goal);
+            EXPECT_EQ(firstNumber(achievement->view->actionedText), asked) << "its two texts name one number";
+            stats().erase();
+
+            killInARow(asked - 1);
+            EXPECT_FALSE(achievement->earned) << "one kill short of what the text asks earns nothing";
+            killInARow(asked);
+            EXPECT_TRUE(achievement->earned) << "a player who does what the text says earns it";
+        }
+    }
+}
+
+TEST_F(StatsTest, TheCareerCountsEveryRunAndFallAndEachLevelKeepsItsBestRun) {
+    boot();
+    Game::instance().setChosenLevelId(1);
+    struct Played {
+        double floors;
+        double seconds;
+        int coins;
+        int falls; // More than one when a rez kit has revived the party.
+    };
+    for (const Played& run : {Played{20, 90, 40, 2}, Played{5, 30, 10, 1}}) {
+        stats().reset();
+        stats().runStarted();
+        stats().setRunDistance(run.floors * FLOOR_HEIGHT);
+        stats().addTime(run.seconds);
+        stats().addStandardCurrency(run.coins);
+        fall(run.falls);
+    }
+
+    const LevelStats& level = stats().levelStats(1);
+    EXPECT_EQ(std::tuple(level.ACC_runs, level.ACC_deaths, level.ACC_time, level.ACC_standardCurrency),
+              std::tuple(2, 3, 120.0, 50))
+        << "the level sums every run";
+    EXPECT_EQ(std::tuple(level.MAX_distance, level.MAX_time, level.MAX_standardCurrency),
+              std::tuple(20.0 * FLOOR_HEIGHT, 90.0, 40))
+        << "a shorter run leaves the level's best figures";
+    EXPECT_EQ(std::tuple(stats().totalRuns(), stats().career().deaths, stats().sessionRuns()),
+              std::tuple(2, 3, 2));
+    EXPECT_EQ(stats().levelStats(0).ACC_runs, 0) << "only the chosen level counts a run";
+
+    stats().erase();
+    EXPECT_EQ(std::tuple(stats().totalRuns(), stats().career().deaths, stats().levelStats(1).MAX_time),
+              std::tuple(0, 0, 0.0));
+    EXPECT_EQ(stats().sessionRuns(), 2) << "a game reset leaves the runs of this launch";
+    stats().runStarted();
+    EXPECT_EQ(std::tuple(stats().totalRuns(), stats().sessionRuns()), std::tuple(1, 3));
 }
 
 TEST_F(StatsTest, ABossAchievementLooksAtEveryHero) {
