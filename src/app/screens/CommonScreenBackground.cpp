@@ -33,6 +33,7 @@ CommonScreenBackground::CommonScreenBackground() = default;
 CommonScreenBackground::~CommonScreenBackground() = default;
 
 void CommonScreenBackground::init() {
+    setName("backdrop");
     setTouchable(false);
     picture_ = add<platform::Image>(framework::texture(ATLAS_3, "screen_background_2"));
 

@@ -22,7 +22,9 @@ void InGameLoadingWindow::init(platform::Record) {
     panel_->setSize(LOADING_PANEL.width, LOADING_PANEL.height);
     addChild(panel_);
     barBackground_ = add<platform::Image>(framework::texture(ATLAS_1, "ingame_loading_bar_background"));
+    barBackground_->setName("barBackground");
     bar_ = add<platform::Image>(framework::texture(ATLAS_1, "ingame_loading_bar_foreground"));
+    bar_->setName("bar");
     message_ = add<framework::ExtTextField>(LOADING_MESSAGE_BOX.width, LOADING_MESSAGE_BOX.height, "",
                                             FONT_1_MEDIUM, FONT_1_MEDIUM_HEIGHT);
     message_->setName("messageTextField");

@@ -104,14 +104,21 @@ TitleAnimation::TitleAnimation() {
     car->init(false, false);
     car->setScale(CAR_SCALE);
     car->setRotation(CAR_TILT);
+    car->setName("car");
     car_ = car;
 
     logo_.image = addImage(*aboveGround, "game_title_big");
+    logo_.image->setName("logo");
     hand_.image = addImage(*aboveGround, "game_title_hand");
+    hand_.image->setName("hand");
     debris_ = aboveGround->add<TitleDebris>();
+    debris_->setName("debris");
     hand_.crack = addImage(*this, "game_title_land_hand");
+    hand_.crack->setName("handCrack");
     logo_.crack = addImage(*this, "game_title_land_logo");
+    logo_.crack->setName("logoCrack");
     subtitle_ = addImage(*this, "game_subtitle_big", VAlign::CENTER);
+    subtitle_->setName("subtitle");
     subtitle_->setPosition(SUBTITLE);
     subtitle_->setVisible(!framework::build().isBrowser());
 }

@@ -25,7 +25,12 @@ protected:
 TEST_F(MoreGamesTest, LinksOpenInTheBrowserAndThePageGoesWithItsWindow) {
     setup.build = Build::AMAZON;
     boot().tapInto("leftButtonC", GAME_STATE_MORE_GAMES);
+    const std::vector<std::string> page = player->texts();
     player->tap("webLink");
+    player->run(1);
+    EXPECT_TRUE(player->canReach("webLink")) << "a followed link must leave the page where it is";
+    EXPECT_EQ(player->texts(), page);
+    ASSERT_EQ(journal().openedUrls.size(), 1U) << "a followed link opens in the browser";
     player->tapInto("button1", GAME_STATE_MAIN_MENU);
     EXPECT_EQ(player->host().overlay().numChildren(), 0U);
 
@@ -35,9 +40,9 @@ TEST_F(MoreGamesTest, LinksOpenInTheBrowserAndThePageGoesWithItsWindow) {
     player->waitForState(GAME_STATE_MAIN_MENU);
     EXPECT_EQ(player->host().overlay().numChildren(), 0U);
 
-    const auto page = testing::ContainsRegex(
+    const auto address = testing::ContainsRegex(
         R"(/projects/moregames/android_amazon/moregames\.html\?app_id=graveshaft&twrel=[0-9]{1,5}$)");
-    ASSERT_THAT(journal().openedUrls, ElementsAre(page, page));
+    ASSERT_THAT(journal().openedUrls, ElementsAre(address, address));
     EXPECT_NE(journal().openedUrls[0], journal().openedUrls[1]);
 }
 

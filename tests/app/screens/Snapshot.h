@@ -1,0 +1,129 @@
+#pragma once
+
+#include "animation/Animation.h"
+#include "platform/display/Container.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextField.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/List.h"
+#include "platform/ui/Scroller.h"
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+namespace app::snapshot {
+
+/// A readable account of what a display tree shows, for a reviewer to compare with the screen: one line for
+/// each named object, each item of a list and each text, indented by nesting, with its place and size on the
+/// screen in whole pixels. What is hidden is named once, without its insides. A figure is named by the
+/// sequence it plays and placed by its origin alone, since its outline changes with every frame.
+///
+///     bottom 0,956 640x120
+///       centerButton 225,956 190x120 "Play"
+///     messageTextField 70,380 500x400 "Reset everything?"
+class Describer {
+public:
+    std::string text() const { return out_.str(); }
+
+    void heading(const std::string& title) { out_ << "## " << title << '\n'; }
+
+    void describe(const platform::DisplayObject& object, int depth = 0) {
+        const auto* field = dynamic_cast<const platform::TextField*>(&object);
+        if (dynamic_cast<const animation::Animation*>(&object)) {
+            figure(object, depth);
+            return;
+        }
+        const bool button = dynamic_cast<const platform::Button*>(&object) != nullptr;
+        const bool item = dynamic_cast<const platform::ItemRenderer*>(&object) != nullptr;
+        const bool shown = !object.name().empty() || button || item || (field && !field->text().empty());
+        if (shown) {
+            line(object, depth);
+        }
+        if (!object.visible() || button) {
+            // A button is told by its label; its skins and icon have no names of their own.
+            return;
+        }
+        if (const auto* container = dynamic_cast<const platform::Container*>(&object)) {
+            for (const auto& child : container->children()) {
+                describe(*child, shown ? depth + 1 : depth);
+            }
+        }
+    }
+
+private:
+    static long whole(double value) { return std::lround(value); }
+
+    static std::string quoted(std::string_view text) {
+        std::string result = "\"";
+        for (const char c : text) {
+            result += c == '\n' ? std::string("\\n") : std::string(1, c);
+        }
+        return result + '"';
+    }
+
+    void figure(const platform::DisplayObject& object, int depth) {
+        out_ << std::string(2 * static_cast<std::size_t>(depth), ' ') << object.name();
+        if (!object.visible() || !object.parent() || !object.parent()->visible()) {
+            out_ << " hidden\n";
+            return;
+        }
+        const platform::Point origin = object.localToGlobal({0, 0});
+        out_ << " at " << whole(origin.x) << ',' << whole(origin.y) << '\n';
+    }
+
+    void line(const platform::DisplayObject& object, int depth) {
+        out_ << std::string(2 * static_cast<std::size_t>(depth), ' ');
+        if (const auto* item = dynamic_cast<const platform::ItemRenderer*>(&object);
+            item && object.name().empty()) {
+            out_ << "item" << item->index();
+        } else {
+            const bool button = dynamic_cast<const platform::Button*>(&object) != nullptr;
+            out_ << (!object.name().empty() ? object.name() : button ? "button" : "text");
+        }
+        if (!object.visible()) {
+            out_ << " hidden\n";
+            return;
+        }
+        const platform::Rect box = object.globalBounds();
+        out_ << ' ' << whole(box.x) << ',' << whole(box.y) << ' ' << whole(box.width) << 'x'
+             << whole(box.height);
+        if (object.alpha() < 1) {
+            out_ << " alpha " << whole(object.alpha() * 100) << '%';
+        }
+        if (const double degrees = object.rotation() * 180 / 3.141592653589793; whole(degrees) != 0) {
+            out_ << " turned " << whole(degrees);
+        }
+        if (const auto* image = dynamic_cast<const platform::Image*>(&object); image && image->fill() < 1) {
+            out_ << " filled " << whole(image->fill() * 100) << '%';
+        }
+        if (const auto* scroller = dynamic_cast<const platform::Scroller*>(&object)) {
+            out_ << " scrolled " << whole(scroller->scrollPosition()) << '/'
+                 << whole(scroller->maxScrollPosition());
+        }
+        if (const auto* control = dynamic_cast<const platform::Control*>(&object);
+            control && !control->isEnabled()) {
+            out_ << " disabled";
+        }
+        if (const auto* button = dynamic_cast<const platform::Button*>(&object)) {
+            out_ << (button->isSelected() ? " selected" : "") << (object.touchable() ? "" : " untouchable");
+        }
+        if (const auto* button = dynamic_cast<const platform::Button*>(&object);
+            button && !button->label().empty()) {
+            out_ << ' ' << quoted(button->label());
+        }
+        if (const auto* field = dynamic_cast<const platform::TextField*>(&object);
+            field && !field->text().empty()) {
+            out_ << ' ' << quoted(field->text());
+            if (const double share = field->fittedFontSize() / field->format().size;
+                whole(share * 100) < 100) {
+                out_ << " shrunk to " << whole(share * 100) << '%';
+            }
+        }
+        out_ << '\n';
+    }
+
+    std::ostringstream out_;
+};
+
+} // namespace app::snapshot
