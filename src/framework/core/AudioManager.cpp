@@ -166,26 +166,26 @@ AudioManager::MusicPhase AudioManager::musicPhase() const {
     return musicLevel_ < FULL_LEVEL ? MusicPhase::FADING_IN : MusicPhase::FULL;
 }
 
-void AudioManager::advanceMusic(double fadeStep) {
+void AudioManager::advanceMusic(double step) {
     switch (musicPhase()) {
     case MusicPhase::SILENT: break;
     case MusicPhase::FADING_OUT:
-        musicLevel_ = std::max(musicLevel_ - fadeStep, SILENCE);
+        musicLevel_ = std::max(musicLevel_ - step, SILENCE);
         if (musicLevel_ == SILENCE) {
             std::exchange(music_, nullptr)->stop();
             // The wanted track, if there is one, starts in the step that silenced the last one.
             if (wantedMusic_ != NO_ITEM) {
-                fadeMusicIn(fadeStep);
+                fadeMusicIn(step);
             }
         }
         break;
     case MusicPhase::FADING_IN:
-    case MusicPhase::FULL: fadeMusicIn(fadeStep); break;
+    case MusicPhase::FULL: fadeMusicIn(step); break;
     }
 }
 
-void AudioManager::fadeMusicIn(double fadeStep) {
-    musicLevel_ = std::min(musicLevel_ + fadeStep, FULL_LEVEL);
+void AudioManager::fadeMusicIn(double step) {
+    musicLevel_ = std::min(musicLevel_ + step, FULL_LEVEL);
     // A track whose clip is not loaded yet, or whose instance is busy, is asked for again at each step.
     if (!music_) {
         music_ = start(wantedMusic_, {.loop = true}, musicMix());

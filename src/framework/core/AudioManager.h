@@ -90,8 +90,8 @@ private:
     double fadeStep(double seconds) const;
     void advanceTime(double seconds);
     MusicPhase musicPhase() const;
-    void advanceMusic(double fadeStep);
-    void fadeMusicIn(double fadeStep);
+    void advanceMusic(double step);
+    void fadeMusicIn(double step);
     void reportEndedSounds();
 
     platform::Host& host_;

@@ -1,6 +1,8 @@
 #include "framework/CoreFixture.h"
 #include "framework/core/AssetManager.h"
 #include "framework/core/AudioManager.h"
+#include "framework/core/ExtButton.h"
+#include "framework/core/Window.h"
 
 #include <zip.h>
 
@@ -48,7 +50,8 @@ protected:
             <sound name="knock" volFactor="1" loop="false" minInterval="0" cachedInstances="2"/></audio>)";
         host.patchedFiles().put("sounds.zip",
                                 zipOf({{"a.ogg", clips[0]}, {"b.ogg", clips[1]}, {"k.ogg", clips[2]}}));
-        start("");
+        start(R"(<quiet music=""/><tuneful music="tune_b"/>
+            <knocker><components><door triggerSound="knock"/></components></knocker>)");
         AssetManager& assets = AssetManager::instance();
         assets.loadLibraryQueue(assets.queueExternalLibraries({"sounds"}));
         host.run(0.1);
@@ -181,6 +184,28 @@ TEST_F(MusicTest, InTheBackgroundAllIsHeldAndOnReturnItFadesBackIn) {
                                      "0.375 0.000 0.750", "0.500 0.000 1.000", "0.500 0.000 1.000"}));
     audio().resume();
     EXPECT_EQ(levels(), "0.500 0.000 1.000") << "a second resume changes nothing";
+}
+
+TEST_F(MusicTest, AWindowWithMusicOfItsOwnStartsItWhenItShows) {
+    audio().setAudioFadeTime(0);
+    audio().playMusic(item("tune_a"));
+    for (const char* name : {"quiet", "tuneful"}) {
+        const auto window = std::make_shared<Window>();
+        window->setName(name);
+        window->initFromXml();
+        window->show();
+    }
+    EXPECT_EQ(levels(), "0.000 1.000 0.000");
+}
+
+TEST_F(MusicTest, AButtonPlaysItsTriggerSound) {
+    const auto window = std::make_shared<Window>();
+    window->setName("knocker");
+    window->add<ExtButton>("door")->setSize(100, 100);
+    window->initFromXml();
+    GameBase::instance().addChild(window);
+    host.tap({50, 50});
+    EXPECT_EQ(levels(), "0.000 0.000 1.000");
 }
 
 } // namespace

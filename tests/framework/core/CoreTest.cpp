@@ -71,6 +71,27 @@ TEST_F(CoreTest, AModalWindowTakesAllTouchesFromTheMomentItStartsToShow) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(CoreTest, AWindowLabelsItsNamedButtonsAtAnyDepthAndIsDisposedWhenItsHideAsks) {
+    start("<panel/>", R"(<panel><ok text="Fine"/><go text="Onwards"/></panel>)");
+    const auto panel = std::make_shared<Window>();
+    panel->setName("panel");
+    const auto ok = panel->add<ExtButton>("ok");
+    const auto bar = panel->add<platform::Container>();
+    bar->setName("bar");
+    const auto go = bar->add<ExtButton>("go");
+    const auto other = panel->add<ExtButton>("other");
+    other->setLabel("as it was");
+    panel->initFromXml();
+    EXPECT_EQ(ok->label(), "Fine");
+    EXPECT_EQ(go->label(), "Onwards") << "a button inside a group of the window gets its text too";
+    EXPECT_EQ(other->label(), "as it was") << "a control without a text keeps its own";
+
+    panel->hide(0, false);
+    EXPECT_EQ(panel->numChildren(), 3);
+    panel->hide(0, true);
+    EXPECT_EQ(panel->numChildren(), 0) << "a hide that is asked to dispose the window releases its content";
+}
+
 TEST_F(CoreTest, WhatAFrameStoresIsWrittenTogetherAndAFailedWriteIsTriedAgainWithTheNext) {
     start("");
     StorageManager& storage = StorageManager::instance();

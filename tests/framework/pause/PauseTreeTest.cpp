@@ -82,5 +82,11 @@ TEST_F(PauseTreeTest, RemovalReachesChildrenFirstAndLeavesThemAsTheyAre) {
     EXPECT_EQ(tree.addObject(sound, &run), nullptr);
 }
 
+TEST_F(PauseTreeTest, AnObjectAddedUnderASecondParentIsKnownByItsNewerNode) {
+    tree.addObject(sound, &game);
+    PauseNode* newer = tree.addObject(sound, &run);
+    EXPECT_EQ(tree.getNode(sound), newer);
+}
+
 } // namespace
 } // namespace framework

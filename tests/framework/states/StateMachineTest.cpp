@@ -268,9 +268,13 @@ TEST_P(StateMachineTest, StateActionsHandOverTheirStateAndTheirConfiguredData) {
         << "an action without data hands over none, and one with \"{}\" an empty object";
 }
 
-TEST_P(StateMachineTest, AStateWithoutAWindowEntersWithinTheCall) {
+TEST_P(StateMachineTest, AStateWithoutAWindowEntersAndExitsWithinTheCall) {
+    stackUp({"A"});
     states().pushState("bare");
-    EXPECT_EQ(log, (Log{"ENTER_STARTED >bare", "ENTER_FINISHED >bare"}));
+    EXPECT_EQ(log, (Log{"YIELD A>bare", "ENTER_STARTED A>bare", "ENTER_FINISHED A>bare"}));
+    log.clear();
+    states().popState();
+    EXPECT_EQ(log, (Log{"EXIT_STARTED bare>A", "EXIT_FINISHED bare>A", "RAISE bare>A"}));
 }
 
 TEST_P(StateMachineTest, AConfiguredButtonPushesItsStateWithItsData) {

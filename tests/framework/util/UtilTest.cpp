@@ -37,6 +37,17 @@ TEST(UtilTest, AWeightedChoiceScansFromTheLastEntryAndSkipsThoseWithoutWeight) {
 
 using EnvelopeTest = CoreFixture;
 
+TEST_F(EnvelopeTest, NumbersFollowTheDevicesLocaleWithOneFractionDigitUnlessWhole) {
+    start("");
+    EXPECT_EQ(formatInt(1234567), "1,234,567");
+    EXPECT_EQ(formatInt(-1234), "-1,234");
+    EXPECT_EQ(formatNumber(1234.5), "1,234.5");
+    EXPECT_EQ(formatNumber(7, 2), "7.00");
+    std::string reused = "old text";
+    formatIntInto(reused, 12000);
+    EXPECT_EQ(reused, "12,000");
+}
+
 TEST_F(EnvelopeTest, EachEnvelopeHasAFreshVectorAndOpensToTheSameBytes) {
     start("");
     const platform::Bytes plain = platform::toBytes("a digest of the save");
