@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/List.h"
 #include "platform/ui/Scroller.h"
+#include "platform/ui/Slider.h"
 
 #include <cmath>
 #include <sstream>
@@ -100,6 +101,9 @@ private:
         if (const auto* scroller = dynamic_cast<const platform::Scroller*>(&object)) {
             out_ << " scrolled " << whole(scroller->scrollPosition()) << '/'
                  << whole(scroller->maxScrollPosition());
+        }
+        if (const auto* slider = dynamic_cast<const platform::Slider*>(&object)) {
+            out_ << " at " << whole(slider->value() * 100) << '%';
         }
         if (const auto* control = dynamic_cast<const platform::Control*>(&object);
             control && !control->isEnabled()) {

@@ -123,6 +123,8 @@ TEST_P(ScreenSnapshot, Dialogs) {
         GAME_STATE_TUTORIAL_BOSS,
         GAME_STATE_MORE_GAMES,
     };
+    // The tutorial gives its pop-ups their pictures.
+    setup.save["tutorial"]["enabled"] = true;
     boot().run(8);
     for (const std::string_view state : DIALOGS) {
         Game::states().pushState(state);
