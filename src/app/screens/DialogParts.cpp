@@ -42,6 +42,7 @@ std::shared_ptr<framework::ExtButton> makeActionButton(std::string_view name, co
 std::shared_ptr<platform::SlicedImage> makeDialogPanel() {
     auto panel = std::make_shared<platform::SlicedImage>(
         SlicedTexture::grid(framework::texture(ATLAS_1, "dialog_skin"), PANEL_MIDDLE));
+    panel->setName("panel");
     panel->setTouchable(false);
     return panel;
 }

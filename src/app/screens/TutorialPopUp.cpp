@@ -50,6 +50,7 @@ void TutorialPopUp::setImage(platform::DisplayObjectPtr image) {
         removeChild(*image_);
     }
     image_ = std::move(image);
+    image_->setName("picture");
     addChild(image_);
     adjustContent();
 }

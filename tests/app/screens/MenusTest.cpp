@@ -78,6 +78,25 @@ TEST_F(MenusTest, TheTitleStartsWhenTheBarHasArrivedAndAgainWhenTheBackdropIsBac
     EXPECT_NEAR(secondsUntilTitle(), 0.75, 0.05);
 }
 
+TEST_F(MenusTest, AMenuStandsStillWhileTheGameIsPausedOrLoading) {
+    boot().run(1.2);
+    const auto barY = [&] { return player->get("bottom").y(); };
+    const double sliding = barY();
+    Game::instance().pause();
+    player->run(1);
+    EXPECT_EQ(barY(), sliding) << "the menu moved while the game was paused";
+    Game::instance().resume();
+    player->run(0.1);
+    const double resumed = barY();
+    EXPECT_LT(resumed, sliding) << "the menu stayed still after the game resumed";
+
+    Game::states().pushState(GAME_STATE_LOAD_IN_GAME,
+                             {{"toState", GAME_STATE_CHARACTER_SELECTION}, {"method", "push"}});
+    player->run(0.3);
+    EXPECT_EQ(player->state(), GAME_STATE_LOAD_IN_GAME);
+    EXPECT_EQ(barY(), resumed) << "the menu moved beneath the loading dialog";
+}
+
 TEST_F(MenusTest, DebrisBeyondThePoolIsSkippedAndThePoolFillsAgain) {
     boot();
     const auto debris = std::make_shared<TitleDebris>();

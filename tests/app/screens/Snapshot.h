@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/List.h"
 #include "platform/ui/Scroller.h"
+#include "platform/ui/Slider.h"
 
 #include <cmath>
 #include <sstream>
@@ -28,7 +29,9 @@ public:
 
     void heading(const std::string& title) { out_ << "## " << title << '\n'; }
 
-    void describe(const platform::DisplayObject& object, int depth = 0) {
+    /// `fade` is what the containers around it take from its opacity.
+    void describe(const platform::DisplayObject& object, int depth = 0, double fade = 1) {
+        const double alpha = fade * object.alpha();
         const auto* field = dynamic_cast<const platform::TextField*>(&object);
         if (dynamic_cast<const animation::Animation*>(&object)) {
             figure(object, depth);
@@ -38,7 +41,7 @@ public:
         const bool item = dynamic_cast<const platform::ItemRenderer*>(&object) != nullptr;
         const bool shown = !object.name().empty() || button || item || (field && !field->text().empty());
         if (shown) {
-            line(object, depth);
+            line(object, depth, alpha);
         }
         if (!object.visible() || button) {
             // A button is told by its label; its skins and icon have no names of their own.
@@ -46,7 +49,7 @@ public:
         }
         if (const auto* container = dynamic_cast<const platform::Container*>(&object)) {
             for (const auto& child : container->children()) {
-                describe(*child, shown ? depth + 1 : depth);
+                describe(*child, shown ? depth + 1 : depth, alpha);
             }
         }
     }
@@ -72,7 +75,7 @@ private:
         out_ << " at " << whole(origin.x) << ',' << whole(origin.y) << '\n';
     }
 
-    void line(const platform::DisplayObject& object, int depth) {
+    void line(const platform::DisplayObject& object, int depth, double alpha) {
         out_ << std::string(2 * static_cast<std::size_t>(depth), ' ');
         if (const auto* item = dynamic_cast<const platform::ItemRenderer*>(&object);
             item && object.name().empty()) {
@@ -88,8 +91,8 @@ private:
         const platform::Rect box = object.globalBounds();
         out_ << ' ' << whole(box.x) << ',' << whole(box.y) << ' ' << whole(box.width) << 'x'
              << whole(box.height);
-        if (object.alpha() < 1) {
-            out_ << " alpha " << whole(object.alpha() * 100) << '%';
+        if (alpha < 1) {
+            out_ << " alpha " << whole(alpha * 100) << '%';
         }
         if (const double degrees = object.rotation() * 180 / 3.141592653589793; whole(degrees) != 0) {
             out_ << " turned " << whole(degrees);
@@ -100,6 +103,9 @@ private:
         if (const auto* scroller = dynamic_cast<const platform::Scroller*>(&object)) {
             out_ << " scrolled " << whole(scroller->scrollPosition()) << '/'
                  << whole(scroller->maxScrollPosition());
+        }
+        if (const auto* slider = dynamic_cast<const platform::Slider*>(&object)) {
+            out_ << " at " << whole(slider->value() * 100) << '%';
         }
         if (const auto* control = dynamic_cast<const platform::Control*>(&object);
             control && !control->isEnabled()) {

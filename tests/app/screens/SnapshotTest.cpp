@@ -99,6 +99,9 @@ TEST_P(ScreenSnapshot, MainMenu) {
     boot();
     if (detailed()) {
         noteAt("first show", {0, 1.4, 2, 2.5, 3.5, 4.5, 6.3, 8});
+    } else if (browser()) {
+        // Its badges fade in with the side buttons.
+        noteAt("first show", {1.4, 2, 8});
     } else {
         noteAt("first show", {8});
     }
@@ -123,6 +126,8 @@ TEST_P(ScreenSnapshot, Dialogs) {
         GAME_STATE_TUTORIAL_BOSS,
         GAME_STATE_MORE_GAMES,
     };
+    // The tutorial gives its pop-ups their pictures.
+    setup.save["tutorial"]["enabled"] = true;
     boot().run(8);
     for (const std::string_view state : DIALOGS) {
         Game::states().pushState(state);
