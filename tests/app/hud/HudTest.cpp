@@ -90,8 +90,11 @@ TEST_F(HudTest, APowerUpButtonSpendsOneUseAndItsGaugeStandsStillUnderAPause) {
     player->run(1);
     EXPECT_NEAR(button.progress(), 0.5, 0.02);
 
-    boost.setConsumableQuantity(0);
     player->waitUntil("the boost to end", [&] { return !boost.enabled(); });
+    EXPECT_EQ(button.progress(), 0) << "a power-up that can be used again shows a full gauge";
+    EXPECT_TRUE(player->reachable(button)) << "and takes touches";
+
+    boost.setConsumableQuantity(0);
     player->host().tap(button.globalBounds().center());
     EXPECT_FALSE(boost.enabled());
 }
