@@ -1,4 +1,5 @@
 #include "app/hud/GLifeBar.h"
+#include "app/hud/GPowerUp.h"
 #include "app/powerups/AttackBoost.h"
 #include "platform/display/Stage.h"
 #include "support/FightTest.h"
@@ -39,6 +40,10 @@ TEST_F(PowerUpTest, TheMedikitHoldsHealthOnAStraightLineBelowTheTotal) {
     const Upgrade kit = base(POWER_UP_MEDIKIT);
     hero(0).setHealth(20);
     hero(2).setHealth(hero(2).totalHealth() - 1);
+    bool overfilled = false;
+    const auto frames = player->host().stage().on(platform::EVENT_ENTER_FRAME, [&] {
+        overfilled = overfilled || hero(2).health() > hero(2).totalHealth();
+    });
     use(POWER_UP_MEDIKIT);
     hero(0).setHealth(1);
 
@@ -48,7 +53,7 @@ TEST_F(PowerUpTest, TheMedikitHoldsHealthOnAStraightLineBelowTheTotal) {
         << "the hero's life bar rises with the heal";
     secondsLeftOf(POWER_UP_MEDIKIT);
     EXPECT_NEAR(hero(0).health(), 20 + hero(0).totalHealth() * kit.health, 1);
-    EXPECT_LE(hero(2).health(), hero(2).totalHealth());
+    EXPECT_FALSE(overfilled) << "the heal never takes a hero past its total health";
 }
 
 TEST_F(PowerUpTest, TheAttackBoostKeepsTheStrengthItStartedWith) {
@@ -129,6 +134,9 @@ TEST_F(PowerUpTest, TheSmiteSpacesItsBeamsAndLosesNoneWhenUsedTwiceRunning) {
     const auto frames = player->host().stage().on(platform::EVENT_ENTER_FRAME, countDamage);
 
     use(POWER_UP_HOLY_SMITE);
+    player->step();
+    EXPECT_DOUBLE_EQ(player->get<GPowerUp>("powerUp3").progress(), 1.0 / smite.charges)
+        << "the smite's gauge drains by a share for each beam";
     EXPECT_NEAR(secondsLeftOf(POWER_UP_HOLY_SMITE), 0.75 * (smite.charges - 1), 0.1);
     use(POWER_UP_HOLY_SMITE);
     secondsLeftOf(POWER_UP_HOLY_SMITE);
