@@ -77,7 +77,7 @@ CharacterSelectionWindow::CharacterSelectionWindow() : SelectionScreen(BACKDROP_
 
 void CharacterSelectionWindow::init(platform::Record data) {
     SelectionScreen::init(data);
-    buildCar();
+    buildCarAndTitles();
     buildPositions();
     dressButtons();
     showDetails(false);
@@ -86,7 +86,7 @@ void CharacterSelectionWindow::init(platform::Record data) {
     listenToLineupState();
 }
 
-void CharacterSelectionWindow::buildCar() {
+void CharacterSelectionWindow::buildCarAndTitles() {
     const bool browser = framework::build().isBrowser();
     car_ = add<Elevator>();
     car_->init(false);

@@ -36,7 +36,7 @@ private:
 
     bool resting() const override;
 
-    void buildCar();
+    void buildCarAndTitles();
     void buildPositions();
     void dressButtons();
     void listenToPlayer();
