@@ -2,6 +2,7 @@
 
 #include "app/Constants.h"
 #include "app/gameplay/AttackInput.h"
+#include "app/gameplay/HeroAreas.h"
 #include "app/hud/HudParts.h"
 #include "framework/BuildConfig.h"
 #include "framework/core/AssetManager.h"
@@ -16,17 +17,16 @@ namespace {
 
 using platform::Button;
 
-struct LaneLayout {
+/// One button of the row along the bottom of the screen.
+struct ButtonLayout {
     std::string_view icon;
-    double pixelsAboveBottom;
-    double areaX; ///< From the middle of the screen.
-    double areaWidth;
+    double pixelsAboveBottom; ///< Screen pixels, whatever the HUD's scale.
 };
 
-constexpr PerLane<LaneLayout> LANES{{
-    {"attack_left_button_icon", 15, -203, 235},
-    {"attack_up_button_icon", 35, 0, 160},
-    {"attack_right_button_icon", 15, 200, 235},
+constexpr PerLane<ButtonLayout> BUTTONS{{
+    {"attack_left_button_icon", 15},
+    {"attack_up_button_icon", 35},
+    {"attack_right_button_icon", 15},
 }};
 
 constexpr double BUTTON_SHARE_OF_SCREEN_HEIGHT = 0.15;
@@ -38,31 +38,46 @@ constexpr double AREA_CENTER_ABOVE_SLOT = 100;
 
 AttackControls::AttackControls(PerLane<int>& activeActionButtons)
     : activeActionButtons_(activeActionButtons) {
+    buildTouchAreas();
+    buildButtons();
     for (int lane = 0; lane < QUEUE_COUNT; ++lane) {
-        Button& area = *(touchAreas_[lane] = addControl(lane, "attackArea"));
+        listenForFingers(*touchAreas_[lane], lane);
+        listenForFingers(*buttons_[lane], lane);
+    }
+}
+
+void AttackControls::buildTouchAreas() {
+    for (int lane = 0; lane < QUEUE_COUNT; ++lane) {
+        Button& area = *(touchAreas_[lane] = add<Button>());
+        area.setName(platform::format("attackArea%s", lane));
         area.setSkin(Button::Look::UP, uiTexture("action_button_up"));
-        area.setMinTouchSize(LANES[lane].areaWidth, AREA_HEIGHT);
+        area.setMinTouchSize(HERO_AREAS[lane].width, AREA_HEIGHT);
         area.alignPivot();
     }
+}
+
+void AttackControls::buildButtons() {
     const std::string_view atlas = framework::build().isBrowser() ? ATLAS_4 : ATLAS_1;
     for (int lane = 0; lane < QUEUE_COUNT; ++lane) {
-        Button& button = *(buttons_[lane] = addControl(lane, "attackButton"));
+        Button& button = *(buttons_[lane] = add<Button>());
+        button.setName(platform::format("attackButton%s", lane));
         button.setSkins(framework::texture(atlas, "screen_button_1_up"),
                         framework::texture(atlas, "screen_button_1_down"));
-        button.setIcon(framework::texture(atlas, LANES[lane].icon));
+        button.setIcon(framework::texture(atlas, BUTTONS[lane].icon));
         button.alignPivot(platform::HAlign::CENTER, platform::VAlign::BOTTOM);
     }
 }
 
-std::shared_ptr<Button> AttackControls::addControl(int lane, std::string_view kind) {
-    auto control = add<Button>();
-    control->setName(platform::format("%s%s", kind, lane));
-    listen(*control, platform::EVENT_TOUCH,
-           [this, lane](const platform::Touch& touch) { onTouchActionButton(lane, touch); });
-    return control;
+void AttackControls::listenForFingers(Button& control, int lane) {
+    listen(control, platform::EVENT_TOUCH,
+           [this, lane](const platform::Touch& touch) { onTouch(lane, touch); });
 }
 
-void AttackControls::onTouchActionButton(int lane, const platform::Touch& touch) {
+void AttackControls::onTouch(int lane, const platform::Touch& touch) {
+    // The display list sends each change of each finger as an event of its own, and only to the control on
+    // which that finger came down. So every event here is one finger of this lane, wherever it has slid to
+    // since: coming down it holds the lane, and lifting it lets the lane go, even while another finger still
+    // rests on it. Other phases change nothing.
     if (touch.phase == platform::TouchPhase::BEGAN)
         activeActionButtons_[lane] = platform::toInt(framework::Forgeline::instance().host().timer());
     else if (touch.phase == platform::TouchPhase::ENDED)
@@ -77,7 +92,7 @@ void AttackControls::adjustActionButtons(platform::Size area, double scale) {
         const double width = button.bounds().width;
         const double pitch = std::min(width + BUTTON_GAP, (area.width - width) / 2);
         button.setPosition(area.width / 2 + (lane - QUEUE_CENTER) * pitch,
-                           area.height - LANES[lane].pixelsAboveBottom / scale);
+                           area.height - BUTTONS[lane].pixelsAboveBottom / scale);
     }
 }
 
@@ -85,7 +100,8 @@ void AttackControls::adjustTouchAreas(double centerX, const platform::DisplayObj
                                       const PerLane<PositionSlot>& heroSlots) {
     for (int lane = 0; lane < QUEUE_COUNT; ++lane) {
         const double slotY = globalToLocal(elevator.localToGlobal(heroSlots[lane].position)).y;
-        touchAreas_[lane]->setPosition(centerX + LANES[lane].areaX, slotY - AREA_CENTER_ABOVE_SLOT);
+        touchAreas_[lane]->setPosition(centerX + HERO_AREAS[lane].offsetFromMiddle(),
+                                       slotY - AREA_CENTER_ABOVE_SLOT);
     }
 }
 

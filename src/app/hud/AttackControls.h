@@ -14,14 +14,18 @@ public:
 
     /// `area` is what the screen shows of the HUD, at `scale` pixels to the unit.
     void adjustActionButtons(platform::Size area, double scale);
+    /// Stands each touch area over its hero, as the car stands now.
     void adjustTouchAreas(double centerX, const platform::DisplayObject& elevator,
                           const PerLane<PositionSlot>& heroSlots);
     /// The upper edge of the row of buttons.
     double top() const;
 
 private:
-    std::shared_ptr<platform::Button> addControl(int lane, std::string_view kind);
-    void onTouchActionButton(int lane, const platform::Touch& touch);
+    void buildTouchAreas();
+    void buildButtons();
+    void listenForFingers(platform::Button& control, int lane);
+    /// One finger's change on one of the lane's two controls.
+    void onTouch(int lane, const platform::Touch& touch);
 
     PerLane<int>& activeActionButtons_;
     PerLane<std::shared_ptr<platform::Button>> touchAreas_;

@@ -18,6 +18,7 @@ public:
 
     double progress() const { return 1 - foreground_->fill(); }
     void setProgress(double progress) { foreground_->setFill(1 - progress); }
+    bool glowing() const { return button_->isSelected(); }
     /// Ready to fire while it has stock; glowing, and deaf to touches, while it runs.
     void show(int quantity, bool running);
 

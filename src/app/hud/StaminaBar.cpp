@@ -18,6 +18,7 @@ StaminaBar::StaminaBar(platform::TweenScheduler& scheduler)
     setName("staminaBar");
     glow_->setName("warningGlow");
     foreground_->setName("gauge");
+    icon_->setName("icon");
     background_->setX(-background_->width());
     const platform::Point center = background_->bounds().center();
     foreground_->setX(center.x - foreground_->width() / 2);

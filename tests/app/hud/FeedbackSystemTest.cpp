@@ -29,14 +29,17 @@ protected:
 };
 
 TEST_F(FeedbackSystemTest, ShowsTheMostUrgentFirstAndDropsWhatHasWaitedTooLong) {
+    constexpr int NEXT = 600;
     feedback().addMessage("a");
-    feedback().addMessage("stale", nullptr, FeedbackSystem::DEFAULT_PRIORITY, 3, 2);
+    feedback().addMessage("stale", nullptr, NEXT, 3, 4.5);
+    feedback().addMessage("patient", nullptr, NEXT, 3, 6);
     feedback().addMessage("b");
     feedback().addMessage("urgent", nullptr, FeedbackSystem::MESSAGE_PRIORITY_HIGH, 5);
     watch(5);
     EXPECT_EQ(log, "+urgent");
-    watch(10);
-    EXPECT_EQ(log, "+urgent-urgent+a-a+b-b");
+    watch(15);
+    EXPECT_EQ(log, "+urgent-urgent+patient-patient+a-a+b-b")
+        << "a message that waits longer than it may is dropped unseen, and one that waits less is shown";
 }
 
 TEST_F(FeedbackSystemTest, PriorityNowClearsTheScreenButWaitsItsTurnAndResetDropsAll) {

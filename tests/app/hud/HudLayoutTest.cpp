@@ -1,4 +1,6 @@
 #include "app/hud/FeedbackSystem.h"
+#include "app/hud/GLifeBar.h"
+#include "app/hud/GPowerUp.h"
 #include "app/hud/HUDManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -85,6 +87,10 @@ private:
             if (!button->label().empty())
                 out_ += " \"" + button->label() + '"';
         }
+        if (const auto* powerUp = dynamic_cast<const GPowerUp*>(&object); powerUp && powerUp->glowing())
+            out_ += " glowing";
+        if (const auto* bar = dynamic_cast<const GLifeBar*>(&object); bar && bar->progress() < 1)
+            out_ += " filled " + number(bar->progress(), 2);
         out_ += object.desaturated() ? " grey" : "";
         if (const auto* field = dynamic_cast<const platform::TextField*>(&object))
             out_ += " \"" + field->text() + '"';

@@ -4,6 +4,7 @@
 #include "app/hud/GPowerUp.h"
 #include "app/hud/HUDManager.h"
 #include "app/hud/StaminaBar.h"
+#include "platform/display/Image.h"
 #include "support/FightTest.h"
 
 namespace app {
@@ -90,10 +91,34 @@ TEST_F(HudTest, APowerUpButtonSpendsOneUseAndItsGaugeStandsStillUnderAPause) {
     player->run(1);
     EXPECT_NEAR(button.progress(), 0.5, 0.02);
 
-    boost.setConsumableQuantity(0);
     player->waitUntil("the boost to end", [&] { return !boost.enabled(); });
+    EXPECT_EQ(button.progress(), 0) << "a power-up that can be used again shows a full gauge";
+    EXPECT_TRUE(player->reachable(button)) << "and takes touches";
+
+    boost.setConsumableQuantity(0);
     player->host().tap(button.globalBounds().center());
     EXPECT_FALSE(boost.enabled());
+}
+
+TEST_F(HudTest, AFingerThatLiftsFromAPowerUpAfterAHeroHasFallenSpendsNothing) {
+    enterFight();
+    player->hold("powerUp0");
+    letAHeroFall();
+    player->release();
+    EXPECT_EQ(powerUp(POWER_UP_MEDIKIT).consumableQuantity(), STOCK);
+    EXPECT_FALSE(powerUp(POWER_UP_MEDIKIT).enabled());
+}
+
+TEST_F(HudTest, TheDoublersThatAreOnShowTheirOwnIcons) {
+    for (const bool on : {false, true}) {
+        setup.save["gameplay"]["coinDoublerOn"] = on;
+        setup.save["gameplay"]["staminaDoublerOn"] = on;
+        enterFight();
+        EXPECT_EQ(player->get<platform::Image>("coinIcon").texture(),
+                  uiTexture(on ? "standard_currency_icon_1_x2" : "standard_currency_icon_1"));
+        EXPECT_EQ(player->get<platform::Image>("staminaBar/icon").texture(),
+                  uiTexture(on ? "stamina_icon_x2" : "stamina_icon"));
+    }
 }
 
 TEST_F(HudTest, TheCountdownStartsOverAfterEveryPauseAndThenResumesTheRun) {

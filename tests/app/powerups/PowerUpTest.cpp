@@ -1,3 +1,5 @@
+#include "app/hud/GLifeBar.h"
+#include "app/hud/GPowerUp.h"
 #include "app/powerups/AttackBoost.h"
 #include "platform/display/Stage.h"
 #include "support/FightTest.h"
@@ -38,14 +40,20 @@ TEST_F(PowerUpTest, TheMedikitHoldsHealthOnAStraightLineBelowTheTotal) {
     const Upgrade kit = base(POWER_UP_MEDIKIT);
     hero(0).setHealth(20);
     hero(2).setHealth(hero(2).totalHealth() - 1);
+    bool overfilled = false;
+    const auto frames = player->host().stage().on(platform::EVENT_ENTER_FRAME, [&] {
+        overfilled = overfilled || hero(2).health() > hero(2).totalHealth();
+    });
     use(POWER_UP_MEDIKIT);
     hero(0).setHealth(1);
 
     player->run(kit.duration / 2);
     EXPECT_NEAR(hero(0).health(), 20 + hero(0).totalHealth() * kit.health / 2, 1);
+    EXPECT_DOUBLE_EQ(player->get<GLifeBar>("heroLifeBar0").progress(), hero(0).healthRatio())
+        << "the hero's life bar rises with the heal";
     secondsLeftOf(POWER_UP_MEDIKIT);
     EXPECT_NEAR(hero(0).health(), 20 + hero(0).totalHealth() * kit.health, 1);
-    EXPECT_LE(hero(2).health(), hero(2).totalHealth());
+    EXPECT_FALSE(overfilled) << "the heal never takes a hero past its total health";
 }
 
 TEST_F(PowerUpTest, TheAttackBoostKeepsTheStrengthItStartedWith) {
@@ -64,6 +72,10 @@ TEST_F(PowerUpTest, TheAttackBoostKeepsTheStrengthItStartedWith) {
     EXPECT_DOUBLE_EQ(hero(0).sprite()->scaleX(), -1.15);
     EXPECT_NEAR(secondsLeftOf(POWER_UP_ATTACK_BOOST), half, 0.1);
     expectBaseFigures();
+
+    use(POWER_UP_ATTACK_BOOST);
+    EXPECT_NEAR(secondsLeftOf(POWER_UP_ATTACK_BOOST), first.duration + boost.upgrades()[2].duration, 0.1)
+        << "the next use runs its whole time, with the upgrades owned when it began";
 }
 
 TEST_F(PowerUpTest, HasteRefillsStaminaAndPeaksHalfwayOnThePlainClock) {
@@ -77,6 +89,8 @@ TEST_F(PowerUpTest, HasteRefillsStaminaAndPeaksHalfwayOnThePlainClock) {
     EXPECT_NEAR(gameplay().timeScaled().getScale(BOOST_TIME_SCALE_ID), 1 + 0.707 * haste.elevatorSpeed, 0.05);
     player->run(haste.duration / 4);
     EXPECT_NEAR(hero(0).attackRate(), hero(0).data().attackRate + haste.attackRate, 0.001);
+    EXPECT_NEAR(hero(2).healthRegenRate(), hero(2).data().healthRegenRate + haste.healthRegenerationRate,
+                0.001);
     EXPECT_NEAR(secondsLeftOf(POWER_UP_HASTE_BOOST), haste.duration / 2, 0.1);
     expectBaseFigures();
 }
@@ -120,6 +134,9 @@ TEST_F(PowerUpTest, TheSmiteSpacesItsBeamsAndLosesNoneWhenUsedTwiceRunning) {
     const auto frames = player->host().stage().on(platform::EVENT_ENTER_FRAME, countDamage);
 
     use(POWER_UP_HOLY_SMITE);
+    player->step();
+    EXPECT_DOUBLE_EQ(player->get<GPowerUp>("powerUp3").progress(), 1.0 / smite.charges)
+        << "the smite's gauge drains by a share for each beam";
     EXPECT_NEAR(secondsLeftOf(POWER_UP_HOLY_SMITE), 0.75 * (smite.charges - 1), 0.1);
     use(POWER_UP_HOLY_SMITE);
     secondsLeftOf(POWER_UP_HOLY_SMITE);
@@ -172,6 +189,27 @@ TEST_F(PowerUpTest, ARunLeftWithBoostsOnLeavesNoTraceInTheNext) {
     expectBaseFigures();
 }
 
+TEST_F(PowerUpTest, EachSoundsOnlyWhenItIsSwitchedOnAndSwitchingToTheSameStateDoesNothing) {
+    enterFight();
+    const platform::RecordingMixer& mixer = player->host().mixer();
+    std::string events;
+    const auto on =
+        PowerUpManager::instance().on(EVENT_POWER_UP_ENABLED, [&](const PowerUp&) { events += '+'; });
+    const auto off =
+        PowerUpManager::instance().on(EVENT_POWER_UP_DISABLED, [&](const PowerUp&) { events += '-'; });
+    for (int id = POWER_UP_MEDIKIT; id <= POWER_UP_HOLY_SMITE; ++id) {
+        const auto played = [&] { return mixer.plays().back().voice; };
+        const platform::Mixer::Voice before = played();
+        powerUp(id).setEnabled(true);
+        const platform::Mixer::Voice activation = played();
+        EXPECT_NE(activation, before) << "power-up " << id << " sounds as it is switched on";
+        for (const bool enabled : {true, false, false})
+            powerUp(id).setEnabled(enabled);
+        EXPECT_EQ(played(), activation) << "power-up " << id << " makes no other sound";
+    }
+    EXPECT_EQ(events, "+-+-+-+-") << "a power-up tells only of a change";
+}
+
 TEST_F(PowerUpTest, TheSaveKeepsStockAndUpgradesAndSurvivesNonsense) {
     setup.save["powerUps"]["powerUps"] = json::parse(R"([
         {"id": 2, "consumableQuantity": 3, "upgrades": [2, 99, -1]}, {"id": 1, "consumableQuantity": -4},
@@ -197,13 +235,15 @@ TEST_F(PowerUpTest, TheSaveKeepsStockAndUpgradesAndSurvivesNonsense) {
 TEST_F(PowerUpTest, SummariesWordEveryStatThatIsNotZero) {
     boot();
     const json entry = json::parse(R"({"upgrades": {"upgrade": [
-        {"duration": 2.5, "health": "0.29"}, {"attack-rate": -0.2, "charges": 1}, {"attack": 0.5}, {}]}})");
+        {"duration": 2.5, "health": "0.29"}, {"attack-rate": -0.2, "charges": 1}, {"attack": 0.5}, {},
+        {"attack-rate": 0.1, "elevator-speed": -0.5}]}})");
     AttackBoost boost;
     boost.init(entry);
     EXPECT_EQ(boost.getUpgradeSummary(0), "duration +2.5s, health +29%");
     EXPECT_EQ(boost.getUpgradeSummary(1), "attack rate +20%");
     EXPECT_EQ(boost.getUpgradeSummary(2), "attack +50%");
-    EXPECT_EQ(boost.getUpgradeSummary(3) + boost.getUpgradeSummary(4), "");
+    EXPECT_EQ(boost.getUpgradeSummary(3) + boost.getUpgradeSummary(5), "");
+    EXPECT_EQ(boost.getUpgradeSummary(4), "lift speed -50%, attack rate -10%");
 }
 
 } // namespace

@@ -72,5 +72,21 @@ TEST_F(TutorialTest, OnlySwitchingItOnAgainMakesTheStepsDue) {
     EXPECT_EQ(player->storedSave()["tutorial"]["bossExplained"], false);
 }
 
+TEST_F(TutorialTest, AGameResetTurnsItOnWithEveryStepDue) {
+    setup.save["tutorial"] = {{"enabled", false},
+                              {"gameplayAttackExplained", true},
+                              {"gameplayHealthExplained", true},
+                              {"staminaExplained", true},
+                              {"bossExplained", true}};
+    boot();
+    Game::states().pushState(GAME_STATE_RESET_GAME_CONFIRMATION);
+    player->waitForState(GAME_STATE_RESET_GAME_CONFIRMATION);
+    player->tap("button2");
+    player->waitForState(GAME_STATE_MAIN_MENU);
+    EXPECT_EQ(player->storedSave()["tutorial"],
+              json::parse(R"({"enabled": true, "gameplayAttackExplained": false,
+        "gameplayHealthExplained": false, "staminaExplained": false, "bossExplained": false})"));
+}
+
 } // namespace
 } // namespace app

@@ -1,22 +1,26 @@
 #include "app/screens/selection/CharacterLineupWindow.h"
 
+#include "app/Constants.h"
 #include "app/billing/BillingManager.h"
 #include "app/display/Layout.h"
 #include "app/display/Widgets.h"
 #include "app/game/Game.h"
 #include "app/level/LevelManager.h"
 #include "app/screens/DialogParts.h"
-#include "app/screens/selection/CharacterSelectionWindow.h"
 #include "app/screens/selection/Thumbnails.h"
 #include "app/store/StoreManager.h"
 #include "framework/core/TextManager.h"
 #include "platform/core/Numbers.h"
+
+#include <nlohmann/json.hpp>
 
 namespace app {
 
 using framework::Product;
 
 namespace {
+
+constexpr std::string_view QUEUE_ID = "queueId";
 
 constexpr platform::Size PANEL{600, 645};
 constexpr platform::Point FLOOR_INSET{10, 265};
@@ -44,8 +48,12 @@ HeroCardModel makeCard(const HeroThumbnail& thumbnail, const Product& product, i
 
 } // namespace
 
-void CharacterLineupWindow::init(platform::Record /*data*/) {
-    queueId_ = CharacterSelectionWindow::selectedQueueId();
+platform::Json CharacterLineupWindow::dataFor(int queueId) {
+    return {{QUEUE_ID, queueId}};
+}
+
+void CharacterLineupWindow::init(platform::Record data) {
+    queueId_ = data[QUEUE_ID].integer(queueId_);
     panel_ = makeDialogPanel();
     addChild(panel_);
     panel_->setSize(PANEL.width, PANEL.height);

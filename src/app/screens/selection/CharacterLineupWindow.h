@@ -15,6 +15,9 @@ class CharacterLineupWindow final : public framework::BaseConfirmationWindow {
 public:
     explicit CharacterLineupWindow(int buttonCount) : buttonCount_(buttonCount) {}
 
+    /// What its state is pushed with: the position of the car that the line-up is for.
+    static platform::Json dataFor(int queueId);
+
     void init(platform::Record data) override;
     void adjustContent() override;
     void show(double delay = 0) override;

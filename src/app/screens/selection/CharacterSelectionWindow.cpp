@@ -7,6 +7,7 @@
 #include "app/game/Game.h"
 #include "app/gameplay/Elevator.h"
 #include "app/gameplay/GameplayManager.h"
+#include "app/gameplay/HeroAreas.h"
 #include "app/screens/selection/CharacterLineupWindow.h"
 #include "app/screens/selection/PartyChanges.h"
 #include "app/screens/selection/StatsPlaque.h"
@@ -20,6 +21,7 @@
 #include "framework/util/Util.h"
 #include "platform/core/Numbers.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace app {
@@ -37,20 +39,14 @@ constexpr double CAR_REST_SHARE = 0.55;
 constexpr double ENTRANCE_SECONDS = 0.75;
 constexpr platform::Size SUBTITLE_BOX{600, 80};
 
-// From the car's resting place.
+// From the car's resting place, in units of the layout base.
 constexpr double SUBTITLE_TOP = -370;
 constexpr double PLAQUE_TOP = 40;
+/// Under each hero, its figures.
+constexpr PerLane<double> PLAQUE_X{-150, 0, 150};
+/// Over each hero, as wide as the area that reaches it in a run, but shorter.
 constexpr double BUTTON_CENTER_Y = -75;
 constexpr double BUTTON_HEIGHT = 400;
-
-struct PositionLayout {
-    double plaqueX;
-    double buttonX;
-    double buttonWidth;
-};
-
-constexpr std::array<PositionLayout, QUEUE_COUNT> POSITION_LAYOUTS{
-    {{-150, -203, 235}, {0, 0, 160}, {150, 200, 235}}};
 
 Point carRest() {
     return {stageSize().width / 2, stageSize().height * CAR_REST_SHARE};
@@ -77,13 +73,20 @@ OwnedHeroes ownedHeroes() {
 
 CharacterSelectionWindow::CharacterSelectionWindow() : SelectionScreen(BACKDROP_PLACE) {}
 
-int CharacterSelectionWindow::selectedQueueId() {
-    const auto* window = framework::windowOf<CharacterSelectionWindow>(GAME_STATE_CHARACTER_SELECTION);
-    return window ? window->selectedQueueId_ : NONE;
-}
+// Building: the parts first, then the party in the car, then what the screen listens to.
 
 void CharacterSelectionWindow::init(platform::Record data) {
     SelectionScreen::init(data);
+    buildCarAndTitles();
+    buildPositions();
+    dressButtons();
+    showDetails(false);
+    placeParty();
+    listenToPlayer();
+    listenToLineupState();
+}
+
+void CharacterSelectionWindow::buildCarAndTitles() {
     const bool browser = framework::build().isBrowser();
     car_ = add<Elevator>();
     car_->init(false);
@@ -94,11 +97,37 @@ void CharacterSelectionWindow::init(platform::Record data) {
                                          mediumFormat());
     subtitle_->setTouchable(false);
     subtitle_->alignPivot(platform::HAlign::CENTER, platform::VAlign::TOP);
-    buildPositions();
-    dressButtons();
-    showDetails(false);
-    placeParty();
+}
 
+void CharacterSelectionWindow::buildPositions() {
+    for (int queueId = 0; queueId < QUEUE_COUNT; ++queueId) {
+        Position& position = positions_[queueId];
+        platform::Button& button = *(position.button = add<platform::Button>());
+        button.setName("position" + std::to_string(queueId));
+        button.setSkin(platform::Button::Look::UP, uiTexture("action_button_up"));
+        button.setMinTouchSize(HERO_AREAS[queueId].width, BUTTON_HEIGHT);
+        button.setUseHandCursor(true);
+        button.alignPivot();
+
+        position.plaque = add<StatsPlaque>();
+        position.plaque->alignPivot(platform::HAlign::CENTER, platform::VAlign::TOP);
+    }
+}
+
+void CharacterSelectionWindow::dressButtons() {
+    centerButton().setVisible(!cameFromLevelSelection());
+    setIcon(rightButtonB(), "random_button_icon");
+}
+
+void CharacterSelectionWindow::listenToPlayer() {
+    for (int queueId = 0; queueId < QUEUE_COUNT; ++queueId) {
+        listen(*positions_[queueId].button, platform::EVENT_TRIGGERED,
+               [this, queueId] { openLineup(queueId); });
+    }
+    listen(rightButtonB(), platform::EVENT_TRIGGERED, [this] { randomize(); });
+}
+
+void CharacterSelectionWindow::listenToLineupState() {
     listen(GameStateManager::instance(), framework::EVENT_ENTER_STARTED,
            [this](const TransitionData& transition) {
                if (transition.toId() == GAME_STATE_CHARACTER_LINEUP) {
@@ -113,35 +142,14 @@ void CharacterSelectionWindow::init(platform::Record data) {
            });
 }
 
-void CharacterSelectionWindow::buildPositions() {
-    for (int queueId = 0; queueId < QUEUE_COUNT; ++queueId) {
-        const auto button = add<platform::Button>();
-        button->setName("position" + std::to_string(queueId));
-        button->setSkin(platform::Button::Look::UP, uiTexture("action_button_up"));
-        button->setMinTouchSize(POSITION_LAYOUTS[queueId].buttonWidth, BUTTON_HEIGHT);
-        button->setUseHandCursor(true);
-        button->alignPivot();
-        listen(*button, platform::EVENT_TRIGGERED, [this, queueId] { openLineup(queueId); });
-
-        Position& position = positions_[queueId];
-        position.button = button;
-        position.plaque = add<StatsPlaque>();
-        position.plaque->alignPivot(platform::HAlign::CENTER, platform::VAlign::TOP);
-    }
-}
-
-void CharacterSelectionWindow::dressButtons() {
-    centerButton().setVisible(!cameFromLevelSelection());
-    setIcon(rightButtonB(), "random_button_icon");
-    listen(rightButtonB(), platform::EVENT_TRIGGERED, [this] { randomize(); });
-}
-
 void CharacterSelectionWindow::initFromXml() {
     SelectionScreen::initFromXml();
     if (framework::build().isBrowser()) {
         setupBrowserPlayButton(centerButton());
     }
 }
+
+// Layout and showing.
 
 void CharacterSelectionWindow::adjustContent() {
     SelectionScreen::adjustContent();
@@ -158,8 +166,8 @@ void CharacterSelectionWindow::layoutPositions() {
         part.setPosition(carRest() + fromCar * fillFactor());
     };
     for (int queueId = 0; queueId < QUEUE_COUNT; ++queueId) {
-        place(*positions_[queueId].plaque, {POSITION_LAYOUTS[queueId].plaqueX, PLAQUE_TOP});
-        place(*positions_[queueId].button, {POSITION_LAYOUTS[queueId].buttonX, BUTTON_CENTER_Y});
+        place(*positions_[queueId].plaque, {PLAQUE_X[queueId], PLAQUE_TOP});
+        place(*positions_[queueId].button, {HERO_AREAS[queueId].offsetFromMiddle(), BUTTON_CENTER_Y});
     }
 }
 
@@ -194,6 +202,9 @@ void CharacterSelectionWindow::dispose() {
     SelectionScreen::dispose();
 }
 
+// The party. Its heroes are borrowed from the run's pools while they stand in this car, and given back when
+// they leave it or the screen closes.
+
 void CharacterSelectionWindow::placeParty() {
     const Lineup& party = Game::instance().chosenCharacterIds();
     // All who leave go first: one of them may be wanted in another position.
@@ -210,19 +221,23 @@ void CharacterSelectionWindow::placeParty() {
 }
 
 void CharacterSelectionWindow::placeHero(int queueId, int characterId) {
-    GameplayManager& gameplay = GameplayManager::instance();
-    Character* hero = positions_[queueId].hero = gameplay.characterPools().take(characterId);
-    if (!hero) {
-        return;
+    Position& position = positions_[queueId];
+    position.hero = GameplayManager::instance().characterPools().take(characterId);
+    if (position.hero) {
+        standInCar(*position.hero, queueId);
+        position.plaque->setFigures(
+            framework::formatInt(platform::toInt(position.hero->data().displayHealth)),
+            framework::formatInt(platform::toInt(position.hero->data().displayAttack)));
     }
-    hero->reset();
-    hero->sprite()->setAlpha(1);
-    hero->setPositionSlot(&gameplay.playerPositionSlots()[queueId]);
-    hero->triggerAnimation(queueId == QUEUE_CENTER ? ANIM_TRIGGER_IDLE_UP : ANIM_TRIGGER_IDLE_STAND);
-    car_->addPlayer(*hero);
-    scheduler().add(*hero);
-    positions_[queueId].plaque->setFigures(framework::formatInt(platform::toInt(hero->data().displayHealth)),
-                                           framework::formatInt(platform::toInt(hero->data().displayAttack)));
+}
+
+void CharacterSelectionWindow::standInCar(Character& hero, int queueId) {
+    hero.reset();
+    hero.sprite()->setAlpha(1);
+    hero.setPositionSlot(&GameplayManager::instance().playerPositionSlots()[queueId]);
+    hero.triggerAnimation(queueId == QUEUE_CENTER ? ANIM_TRIGGER_IDLE_UP : ANIM_TRIGGER_IDLE_STAND);
+    car_->addPlayer(hero);
+    scheduler().add(hero);
 }
 
 void CharacterSelectionWindow::dismissHero(Position& position) {
@@ -238,10 +253,14 @@ void CharacterSelectionWindow::randomize() {
     placeParty();
 }
 
+// Editing one position: the line-up is told which, the screen keeps the last hero picked in it, and applies
+// that pick when the line-up has closed, however it was closed.
+
 void CharacterSelectionWindow::openLineup(int queueId) {
     if (!GameStateManager::instance().transitioning()) {
-        selectedQueueId_ = queueId;
-        GameStateManager::instance().pushState(GAME_STATE_CHARACTER_LINEUP);
+        editedQueueId_ = queueId;
+        GameStateManager::instance().pushState(GAME_STATE_CHARACTER_LINEUP,
+                                               CharacterLineupWindow::dataFor(queueId));
     }
 }
 
@@ -252,11 +271,11 @@ void CharacterSelectionWindow::listenToLineup() {
 }
 
 void CharacterSelectionWindow::onLineupClosed() {
-    if (selectedQueueId_ != NONE && chosenCharacterId_ != NONE) {
-        assignHero(Game::instance().chosenCharacterIds(), selectedQueueId_, chosenCharacterId_);
+    if (editedQueueId_ != NONE && chosenCharacterId_ != NONE) {
+        assignHero(Game::instance().chosenCharacterIds(), editedQueueId_, chosenCharacterId_);
         placeParty();
     }
-    selectedQueueId_ = chosenCharacterId_ = NONE;
+    editedQueueId_ = chosenCharacterId_ = NONE;
     lineupPicks_.cancel();
 }
 

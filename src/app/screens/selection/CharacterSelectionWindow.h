@@ -21,9 +21,6 @@ public:
 
     CharacterSelectionWindow();
 
-    /// The position that the open line-up is for, or NONE.
-    static int selectedQueueId();
-
     void init(platform::Record data) override;
     void initFromXml() override;
     void adjustContent() override;
@@ -34,18 +31,23 @@ private:
     struct Position {
         Character* hero = nullptr;
         std::shared_ptr<StatsPlaque> plaque;
-        platform::DisplayObjectPtr button;
+        std::shared_ptr<platform::Button> button;
     };
 
     bool resting() const override;
 
+    void buildCarAndTitles();
     void buildPositions();
     void dressButtons();
+    void listenToPlayer();
+    void listenToLineupState();
+
     void layoutPositions();
     void showDetails(bool shown);
 
     void placeParty();
     void placeHero(int queueId, int characterId);
+    void standInCar(Character& hero, int queueId);
     void dismissHero(Position& position);
     void randomize();
 
@@ -57,7 +59,8 @@ private:
     std::shared_ptr<Elevator> car_;
     std::array<Position, QUEUE_COUNT> positions_;
     platform::Tween entrance_;
-    int selectedQueueId_ = NONE;
+    /// The position that the open line-up is for.
+    int editedQueueId_ = NONE;
     int chosenCharacterId_ = NONE;
     platform::Subscription lineupPicks_;
 };
