@@ -49,8 +49,11 @@ TEST(ScmlParser, OnlyTheTextTrueLoopsAndAKeyClosesTheMainLineAtTheLength) {
         bool loops;
         int closingId, closingTime;
     } cases[] = {
-        {nullptr, "1000", true, 2, 1000}, {"true", "1000", true, 2, 1000}, {"false", "1000", false, 2, 1000},
-        {"TRUE", "1000", false, 2, 1000}, {"yes", "1000", false, 2, 1000},
+        {nullptr, "1000", true, 2, 1000},
+        {"true", "1000", true, 2, 1000},
+        {"false", "1000", false, 2, 1000},
+        {"TRUE", "1000", false, 2, 1000},
+        {"yes", "1000", false, 2, 1000},
         // The last key already stands at the end: nothing is added.
         {"true", "800", true, 1, 800},
     };
@@ -61,7 +64,8 @@ TEST(ScmlParser, OnlyTheTextTrueLoopsAndAKeyClosesTheMainLineAtTheLength) {
         if (animation.looping)
             element["@looping"] = animation.looping;
         const AnimationData& read = TestPuppet::parse(document)->animationDatas().at(0);
-        EXPECT_EQ(read.loop, animation.loops) << "looping " << (animation.looping ? animation.looping : "absent");
+        EXPECT_EQ(read.loop, animation.loops)
+            << "looping " << (animation.looping ? animation.looping : "absent");
         EXPECT_EQ(std::pair(read.mainKeys.back().id, read.mainKeys.back().time),
                   std::pair(animation.closingId, animation.closingTime))
             << "the main line ends with a key at the length " << animation.length;

@@ -32,9 +32,9 @@ TEST(Transform, TurnsTheWayOfItsSpin) {
         double from, to;
         int spin;
         double halfway;
-    } cases[] = {{350, 10, 1, 360}, {10, 350, -1, 0}, {10, 350, 1, 180}, {350, 10, -1, 180},
-                 {10, 90, 0, 10},   {0, 400, 1, 20},  {0, -400, -1, -20}, {0, 360, 1, 0},
-                 {0, -360, -1, 0}};
+    } cases[] = {{350, 10, 1, 360},  {10, 350, -1, 0}, {10, 350, 1, 180},
+                 {350, 10, -1, 180}, {10, 90, 0, 10},  {0, 400, 1, 20},
+                 {0, -400, -1, -20}, {0, 360, 1, 0},   {0, -360, -1, 0}};
     for (const auto& turn : cases) {
         Transform transform{.angle = turn.from};
         transform.transformLerp({.angle = turn.to}, 0.5, turn.spin);
@@ -165,7 +165,8 @@ TEST_F(Playback, AOneShotReportsOnceAndOnlyPlayRestartsIt) {
 TEST_F(Playback, AOneShotEndsOnTheAdvanceThatReachesItsLength) {
     play(slide("blow", 500, false));
     for (int advance = 1; advance <= 5; ++advance) {
-        EXPECT_EQ(std::pair(puppet->isPlaying(), reports), std::pair(true, 0)) << "before advance " << advance;
+        EXPECT_EQ(std::pair(puppet->isPlaying(), reports), std::pair(true, 0))
+            << "before advance " << advance;
         puppet->advanceTime(0.1);
     }
     EXPECT_EQ(std::pair(puppet->isPlaying(), reports), std::pair(false, 1))

@@ -19,7 +19,8 @@ constexpr int STRIKE = 20;
 constexpr int DIE = 21;
 
 Json heroRecord() {
-    return Json::parse(R"({"id": 2, "behavior": 0, "health": 100, "health-regen-rate": 5, "std-curr": 3, "attack-rate": 0.5,
+    return Json::parse(
+        R"({"id": 2, "behavior": 0, "health": 100, "health-regen-rate": 5, "std-curr": 3, "attack-rate": 0.5,
         "displacement": [{}, {"x": 3, "y": 4}, {}], "name-text-id": "names.t1", "pool-size": 2, "hit-type": 0,
         "lifebar-positions": [{"state": 1, "x": 0, "y": -200}, {"state": 8, "x": 0, "y": -50}],
         "animation-sequences": [
@@ -80,8 +81,8 @@ TEST(CharacterDataReader, RefusesWhatARunCouldNotPlay) {
     for (const auto& broken : cases) {
         Json record = heroRecord();
         record[Json::json_pointer(broken.path)] = broken.value;
-        EXPECT_THAT([&] { read(record); }, testing::ThrowsMessage<platform::DataError>(
-                                               AllOf(HasSubstr("dat14, character 2"), HasSubstr(broken.fault))))
+        EXPECT_THAT([&] { read(record); }, testing::ThrowsMessage<platform::DataError>(AllOf(
+                                               HasSubstr("dat14, character 2"), HasSubstr(broken.fault))))
             << "a record with " << broken.path << " = " << broken.value << " must be refused";
     }
 }
@@ -159,7 +160,8 @@ TEST_F(CharacterTest, ResetForgetsTheSequenceThatWasRunning) {
     advance(2);
     hero->reset();
     advance(10);
-    EXPECT_EQ(hero->animationState(), ANIM_STATE_NONE) << "a pooled character must not go on with its old steps";
+    EXPECT_EQ(hero->animationState(), ANIM_STATE_NONE)
+        << "a pooled character must not go on with its old steps";
 }
 
 TEST_F(CharacterTest, AnEventFiresOnTheAdvanceThatReachesItsTime) {

@@ -61,7 +61,8 @@ TEST(Camera, AShakeDrawsOnceAndSwingsLessAndLessForTwoToFourSeconds) {
             camera.shake(strength, {}, [&] { completed = true; });
 
             // Both swings start from rest at half a turn and die away like sin(x) / x.
-            const double roll = strength * (platform::PI / 40 + draw * (platform::PI / 30 - platform::PI / 40));
+            const double roll =
+                strength * (platform::PI / 40 + draw * (platform::PI / 30 - platform::PI / 40));
             const double bob = strength * (30 + 5 * draw);
             double time = 0;
             for (const double step : {0.05, 0.1, 0.35}) {
@@ -70,7 +71,8 @@ TEST(Camera, AShakeDrawsOnceAndSwingsLessAndLessForTwoToFourSeconds) {
                 const double rollAngle = platform::PI + (15 + 3 * draw) * time;
                 const double bobAngle = platform::PI + (27 + 6 * draw) * time;
                 EXPECT_NEAR(camera.rotation(), roll * std::sin(rollAngle) / rollAngle, 1e-9) << "at " << time;
-                EXPECT_NEAR(camera.shakeOffsetY(), bob * std::sin(bobAngle) / bobAngle, 1e-9) << "at " << time;
+                EXPECT_NEAR(camera.shakeOffsetY(), bob * std::sin(bobAngle) / bobAngle, 1e-9)
+                    << "at " << time;
             }
             const double duration = 2 + 2 * draw;
             camera.update(duration - time - 0.01);

@@ -153,7 +153,6 @@ TEST_F(Scenery, EveryPieceOfTheFrontFliesOnItsOwnCourse) {
         EXPECT_NEAR(piece.rotation(), pieces[i].turn, 1e-9);
         EXPECT_NEAR(piece.scaleX(), pieces[i].scale, 1e-9);
     }
-
 }
 
 TEST_F(Scenery, AStainShowsWithinTwoHundredPixelsOfTheWoundAboutOnceInTenHits) {
@@ -171,7 +170,8 @@ TEST_F(Scenery, AStainShowsWithinTwoHundredPixelsOfTheWoundAboutOnceInTenHits) {
         stains->reset();
         for (int hit = 0; hit < 200; ++hit)
             stains->splash(centre + Point{0, distance});
-        EXPECT_EQ(stains->numChildren(), shows ? 1u : 0u) << "a wound " << distance << " px from the nearest stain";
+        EXPECT_EQ(stains->numChildren(), shows ? 1u : 0u)
+            << "a wound " << distance << " px from the nearest stain";
     }
 
     int hits = 0;
@@ -236,7 +236,8 @@ TEST_F(Scenery, TheCarDrawsItsCharactersInTheOrderOfTheirSlotsAndMirrorsThoseFac
         }
         return drawn;
     };
-    EXPECT_THAT(order(), ElementsAre(&boss, &first, &second)) << "by z-index, and the later of equals in front";
+    EXPECT_THAT(order(), ElementsAre(&boss, &first, &second))
+        << "by z-index, and the later of equals in front";
     EXPECT_EQ(first.sprite()->scaleX(), -1);
     EXPECT_EQ(first.sprite()->position(), hero.offsetBy(first.data().displacements[0]));
 

@@ -81,8 +81,9 @@ private:
                                         id * 160, TILE_WIDTHS[id]);
         }
         for (const char character : std::string_view(" -,.0123456789")) {
-            regions += platform::format(R"(<region name="number_digits_0_%s" x="0" y="900" width="%s" height="40"/>)",
-                                        int{character}, DIGIT_WIDTH);
+            regions += platform::format(
+                R"(<region name="number_digits_0_%s" x="0" y="900" width="%s" height="40"/>)", int{character},
+                DIGIT_WIDTH);
         }
         pugi::xml_document definition;
         definition.load_string((regions + "</atlas>").c_str());
@@ -119,7 +120,8 @@ TEST_F(ShaftWalls, EachFloorStacksTwoFillersOverItsRowOfTilesAndEndsItsNumberAtI
             EXPECT_EQ(tilesOf(i), row);
             double x = 0;
             for (std::size_t tile = 0; tile < row.size(); ++tile) {
-                EXPECT_EQ(part(i, 2 + tile).position(), (Point{x, 344})) << "tile " << tile << " lies beside the last";
+                EXPECT_EQ(part(i, 2 + tile).position(), (Point{x, 344}))
+                    << "tile " << tile << " lies beside the last";
                 x += TILE_WIDTHS[static_cast<std::size_t>(row[tile])];
             }
 
