@@ -4,6 +4,7 @@
 #include "app/gameplay/ElevatorFront.h"
 #include "app/gameplay/PositionSlot.h"
 #include "app/gameplay/background/Background.h"
+#include "app/level/LevelManager.h"
 #include "framework/core/AssetManager.h"
 #include "platform/data/Format.h"
 #include "platform/runtime/Locale.h"
@@ -248,6 +249,32 @@ TEST_F(Scenery, TheCarDrawsItsCharactersInTheOrderOfTheirSlotsAndMirrorsThoseFac
     car->removeEnemy(boss);
     car->removeEnemy(boss);
     EXPECT_THAT(order(), ElementsAre(&first, &second));
+}
+
+TEST_F(Scenery, OnlyCharactersThatBleedStainTheCar) {
+    Elevator& car = gameplay().elevator();
+    const BloodStains* stains = nullptr;
+    for (const auto& child : car.children()) {
+        if (const auto* found = dynamic_cast<const BloodStains*>(child.get()))
+            stains = found;
+    }
+    ASSERT_NE(stains, nullptr);
+    PositionSlot slot{.queueId = 0, .position = {-250, 19}, .orientation = -1, .zindex = 11};
+    for (const HitType type : {HIT_TYPE_METAL, HIT_TYPE_BLOOD}) {
+        const CharacterTable& table = LevelManager::instance().charactersData();
+        const auto kind = std::find_if(table.begin(), table.end(), [type](const auto& data) {
+            return data && data->behaviorType != BEHAVIOR_TYPE_PLAYER && data->displayData.hitType == type;
+        });
+        ASSERT_NE(kind, table.end());
+        CharacterFactory::instance().loadCharacter((*kind)->id);
+        const auto character = CharacterFactory::instance().createObject((*kind)->id);
+        character->setPositionSlot(&slot);
+        car.reset();
+        for (int hit = 0; hit < 200; ++hit)
+            car.addStains(*character);
+        EXPECT_EQ(stains->numChildren() > 0, type == HIT_TYPE_BLOOD) << "hits on character " << (*kind)->id;
+    }
+    car.reset();
 }
 
 } // namespace
