@@ -63,7 +63,8 @@ TEST(ScmlParser, OnlyTheTextTrueLoopsAndAKeyClosesTheMainLineAtTheLength) {
         element["@length"] = animation.length;
         if (animation.looping)
             element["@looping"] = animation.looping;
-        const AnimationData& read = TestPuppet::parse(document)->animationDatas().at(0);
+        const auto data = TestPuppet::parse(document);
+        const AnimationData& read = data->animationDatas().at(0);
         EXPECT_EQ(read.loop, animation.loops)
             << "looping " << (animation.looping ? animation.looping : "absent");
         EXPECT_EQ(std::pair(read.mainKeys.back().id, read.mainKeys.back().time),
