@@ -42,6 +42,37 @@ TEST(ScmlParser, ReadsLoneChildrenAndDefaultsAndClosesTheMainLine) {
     EXPECT_EQ(animation.mainKeys[2].time, 1000);
 }
 
+TEST(ScmlParser, OnlyTheTextTrueLoopsAndAKeyClosesTheMainLineAtTheLength) {
+    const struct {
+        const char* looping;
+        const char* length;
+        bool loops;
+        int closingId, closingTime;
+    } cases[] = {
+        {nullptr, "1000", true, 2, 1000},
+        {"true", "1000", true, 2, 1000},
+        {"false", "1000", false, 2, 1000},
+        {"TRUE", "1000", false, 2, 1000},
+        {"yes", "1000", false, 2, 1000},
+        // The last key already stands at the end: nothing is added.
+        {"true", "800", true, 1, 800},
+    };
+    for (const auto& animation : cases) {
+        Json document = walk();
+        Json& element = document["spriter_data"]["entity"]["animation"];
+        element["@length"] = animation.length;
+        if (animation.looping)
+            element["@looping"] = animation.looping;
+        const auto data = TestPuppet::parse(document);
+        const AnimationData& read = data->animationDatas().at(0);
+        EXPECT_EQ(read.loop, animation.loops)
+            << "looping " << (animation.looping ? animation.looping : "absent");
+        EXPECT_EQ(std::pair(read.mainKeys.back().id, read.mainKeys.back().time),
+                  std::pair(animation.closingId, animation.closingTime))
+            << "the main line ends with a key at the length " << animation.length;
+    }
+}
+
 TEST(ScmlParser, RefusesWhatCouldNotBePlayed) {
     const struct {
         const char* path;

@@ -32,13 +32,28 @@ TEST(Transform, TurnsTheWayOfItsSpin) {
         double from, to;
         int spin;
         double halfway;
-    } cases[] = {{350, 10, 1, 360}, {10, 350, -1, 0}, {10, 350, 1, 180}, {350, 10, -1, 180},
-                 {10, 90, 0, 10},   {0, 400, 1, 20},  {0, -400, -1, -20}};
+    } cases[] = {{350, 10, 1, 360},  {10, 350, -1, 0}, {10, 350, 1, 180},
+                 {350, 10, -1, 180}, {10, 90, 0, 10},  {0, 400, 1, 20},
+                 {0, -400, -1, -20}, {0, 360, 1, 0},   {0, -360, -1, 0}};
     for (const auto& turn : cases) {
         Transform transform{.angle = turn.from};
         transform.transformLerp({.angle = turn.to}, 0.5, turn.spin);
         EXPECT_DOUBLE_EQ(transform.angle, turn.halfway) << turn.from << " to " << turn.to;
     }
+}
+
+TEST(Transform, MovesEveryValueAndTakesOnItsParent) {
+    Transform moving;
+    moving.transformLerp({.x = 10, .y = 20, .angle = 90, .scaleX = 3, .scaleY = 5, .alpha = 0}, 0.25, 1);
+    EXPECT_EQ(moving, (Transform{.x = 2.5, .y = 5, .angle = 22.5, .scaleX = 1.5, .scaleY = 2, .alpha = 0.75}))
+        << "every value moves a quarter of the way";
+
+    // Scaled to (20, 15) by the parent, turned a quarter counter-clockwise, then moved by it.
+    Transform child{.x = 10, .y = 5, .angle = 10, .alpha = 0.5};
+    child.applyParentTransform({.x = 100, .y = 50, .angle = 90, .scaleX = 2, .scaleY = 3, .alpha = 0.5});
+    EXPECT_NEAR(child.x, 85, 1e-9);
+    EXPECT_NEAR(child.y, 70, 1e-9);
+    EXPECT_EQ(std::tuple(child.angle, child.scaleX, child.scaleY, child.alpha), std::tuple(100, 2, 3, 0.25));
 }
 
 TEST_F(Playback, ComposesAChainOfBones) {
@@ -145,6 +160,18 @@ TEST_F(Playback, AOneShotReportsOnceAndOnlyPlayRestartsIt) {
     puppet->setPlaybackSpeed(-1);
     puppet->advanceTime(0.3);
     EXPECT_EQ(std::tuple(clock(), puppet->currentFrame(), reports), std::tuple(0, 0, 2));
+}
+
+TEST_F(Playback, AOneShotEndsOnTheAdvanceThatReachesItsLength) {
+    play(slide("blow", 500, false));
+    for (int advance = 1; advance <= 5; ++advance) {
+        EXPECT_EQ(std::pair(puppet->isPlaying(), reports), std::pair(true, 0))
+            << "before advance " << advance;
+        puppet->advanceTime(0.1);
+    }
+    EXPECT_EQ(std::pair(puppet->isPlaying(), reports), std::pair(false, 1))
+        << "a one-shot ends when its clock reaches its length, not after";
+    EXPECT_EQ(image().x(), 500);
 }
 
 TEST_F(Playback, CommandsWaitUntilDocumentAndTexturesAreReady) {

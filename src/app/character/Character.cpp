@@ -80,12 +80,16 @@ void Character::advanceTime(double seconds) {
 void Character::raise(AnimationEvent event) {
     const platform::Lifeline::Watch watch(lifeline_);
     const auto& callbacks = callbacks_[event];
-    // A callback may shorten the list, or destroy the character.
-    for (std::size_t left = callbacks.size(); left > 0; left = std::min(left - 1, callbacks.size())) {
-        const CharacterCallback callback = callbacks[left - 1];
+    // The last registered is called first. A callback may remove callbacks, or destroy this character, so
+    // the list is read again after every call: next comes the position below the one just called, or the
+    // last one left when the list has shrunk below that.
+    std::size_t next = callbacks.size();
+    while (next > 0) {
+        const CharacterCallback callback = callbacks[--next];
         callback.call(callback.listener, *this);
         if (!watch.alive())
             return;
+        next = std::min(next, callbacks.size());
     }
 }
 

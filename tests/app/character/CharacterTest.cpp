@@ -19,9 +19,10 @@ constexpr int STRIKE = 20;
 constexpr int DIE = 21;
 
 Json heroRecord() {
-    return Json::parse(R"({"id": 2, "behavior": 0, "health": 100, "health-regen-rate": 5, "attack-rate": 0.5,
+    return Json::parse(
+        R"({"id": 2, "behavior": 0, "health": 100, "health-regen-rate": 5, "std-curr": 3, "attack-rate": 0.5,
         "displacement": [{}, {"x": 3, "y": 4}, {}], "name-text-id": "names.t1", "pool-size": 2, "hit-type": 0,
-        "lifebar-positions": [{"state": 1, "x": 0, "y": -200}],
+        "lifebar-positions": [{"state": 1, "x": 0, "y": -200}, {"state": 8, "x": 0, "y": -50}],
         "animation-sequences": [
             {"id": 0, "sequence": [{"state": 1, "animation": "idle"}]},
             {"id": 3, "sequence": [{"state": 4, "animation": "idle"}]},
@@ -80,8 +81,8 @@ TEST(CharacterDataReader, RefusesWhatARunCouldNotPlay) {
     for (const auto& broken : cases) {
         Json record = heroRecord();
         record[Json::json_pointer(broken.path)] = broken.value;
-        EXPECT_THAT([&] { read(record); }, testing::ThrowsMessage<platform::DataError>(
-                                               AllOf(HasSubstr("dat14, character 2"), HasSubstr(broken.fault))))
+        EXPECT_THAT([&] { read(record); }, testing::ThrowsMessage<platform::DataError>(AllOf(
+                                               HasSubstr("dat14, character 2"), HasSubstr(broken.fault))))
             << "a record with " << broken.path << " = " << broken.value << " must be refused";
     }
 }
@@ -96,6 +97,11 @@ protected:
     template <char Mark>
     void hear(AnimationEvent event) {
         hero->addAnimationEventCallback(event, CharacterCallback::of<&CharacterTest::note<Mark>>(*this));
+    }
+
+    template <char Mark>
+    void forget(AnimationEvent event) {
+        hero->removeAnimationEventCallback(event, CharacterCallback::of<&CharacterTest::note<Mark>>(*this));
     }
 
     template <char Mark>
@@ -136,6 +142,35 @@ TEST_F(CharacterTest, ATriggerWaitsForTheRunningAnimationAndTheLatestWins) {
     EXPECT_EQ(hero->animationState(), ANIM_STATE_ATTACK_STAND);
     advance(20);
     EXPECT_EQ(hero->animationState(), ANIM_STATE_DIE_STAND);
+    EXPECT_EQ(hero->lifeBarPosition(), (platform::Point{0, -50}));
+}
+
+TEST_F(CharacterTest, EveryStepStartsItsAnimationFromTheBeginning) {
+    advance(5);
+    hero->triggerAnimation(ANIM_TRIGGER_IDLE_UP);
+    advance(1);
+    EXPECT_EQ(hero->animationState(), ANIM_STATE_IDLE_UP);
+    EXPECT_EQ(hero->sprite()->currentAnimation()->currentTime(), 0)
+        << "a step that plays the animation already shown rewinds it";
+}
+
+TEST_F(CharacterTest, ResetForgetsTheSequenceThatWasRunning) {
+    hero->sprite()->stop();
+    hero->triggerAnimation(STRIKE);
+    advance(2);
+    hero->reset();
+    advance(10);
+    EXPECT_EQ(hero->animationState(), ANIM_STATE_NONE)
+        << "a pooled character must not go on with its old steps";
+}
+
+TEST_F(CharacterTest, AnEventFiresOnTheAdvanceThatReachesItsTime) {
+    hear<'l'>(EVENT_LAND);
+    hero->triggerAnimation(DIE);
+    hero->advanceTime(0.2);
+    EXPECT_THAT(heard, IsEmpty());
+    hero->advanceTime(0.2);
+    EXPECT_EQ(heard, "l") << "an event at 0.4 s fires once its step has run 0.4 s";
 }
 
 TEST_F(CharacterTest, HasteBringsTheBlowForwardOnlyDuringAnAttack) {
@@ -165,6 +200,21 @@ TEST_F(CharacterTest, EventsOutliveTheirAnimationAndFireLastToFirst) {
     EXPECT_EQ(heard, "21l");
 }
 
+TEST_F(CharacterTest, ARemovedCallbackIsNoLongerCalled) {
+    hear<'l'>(EVENT_LAND);
+    hear<'d'>(EVENT_DIE);
+    forget<'d'>(EVENT_DIE);
+    hero->triggerAnimation(DIE);
+    advance(5);
+    EXPECT_EQ(heard, "l");
+
+    hero->removeAnimationEventCallbacks();
+    hero->sprite()->stop();
+    hero->triggerAnimation(DIE);
+    advance(5);
+    EXPECT_EQ(heard, "l") << "a character back in its pool calls nobody";
+}
+
 TEST_F(CharacterTest, ACallbackMayRestartOrDestroyTheCharacter) {
     hear<'l'>(EVENT_LAND);
     hear<'d'>(EVENT_DIE);
@@ -180,16 +230,23 @@ TEST_F(CharacterTest, ACallbackMayRestartOrDestroyTheCharacter) {
 }
 
 TEST_F(CharacterTest, ResetUndoesAWavesModifiers) {
-    hero->applyModifiers({.health = 2, .attack = 1.5, .attackRate = 0.5});
+    hero->applyModifiers(
+        {.health = 2, .attack = 1.5, .attackRate = 0.5, .healthRegenRate = 3, .standardCurrency = 4});
     EXPECT_EQ(hero->damage(), 0);
     hero->setCurrentAttack(&table[2]->attackProbabilities[0][0].value);
     hero->setHealth(195);
     hero->regenHealth(2);
-    EXPECT_EQ(std::tuple(hero->health(), hero->damage(), hero->attackRate()), std::tuple(200, 15, 0.25));
+    EXPECT_EQ(std::tuple(hero->health(), hero->damage(), hero->attackRate(), hero->healthRegenRate(),
+                         hero->standardCurrency()),
+              std::tuple(200, 15, 0.25, 15, 4 * table[2]->standardCurrency));
+    hero->sprite()->setPlaybackSpeed(2);
 
     hero->reset();
-    EXPECT_EQ(std::tuple(hero->health(), hero->damage(), hero->attackRate()), std::tuple(100, 0, 0.5));
+    EXPECT_EQ(std::tuple(hero->health(), hero->damage(), hero->attackRate(), hero->healthRegenRate(),
+                         hero->standardCurrency()),
+              std::tuple(100, 0, 0.5, 5, table[2]->standardCurrency));
     EXPECT_FALSE(hero->lifeBarPosition());
+    EXPECT_EQ(hero->sprite()->playbackSpeed(), 1);
 }
 
 } // namespace

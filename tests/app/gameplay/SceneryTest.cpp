@@ -1,7 +1,12 @@
+#include "app/character/CharacterFactory.h"
 #include "app/gameplay/BloodStains.h"
+#include "app/gameplay/Elevator.h"
 #include "app/gameplay/ElevatorFront.h"
+#include "app/gameplay/PositionSlot.h"
 #include "app/gameplay/background/Background.h"
+#include "app/level/LevelManager.h"
 #include "framework/core/AssetManager.h"
+#include "platform/data/Format.h"
 #include "platform/runtime/Locale.h"
 #include "support/RunTest.h"
 
@@ -11,6 +16,10 @@ namespace {
 using platform::Container;
 using platform::Image;
 using platform::Point;
+using testing::ElementsAre;
+
+/// Any character will do to stand on the car.
+constexpr int ANY_CHARACTER = 40;
 
 class Scenery : public RunTest {
 protected:
@@ -121,6 +130,151 @@ TEST_F(Scenery, StainsAppearOnlyNearTheWoundAndAreWipedForTheNextRun) {
     }
     stains->reset();
     EXPECT_EQ(stains->numChildren(), 0u);
+}
+
+TEST_F(Scenery, EveryPieceOfTheFrontFliesOnItsOwnCourse) {
+    const struct {
+        double left;
+        Point move;
+        double turn, scale;
+    } pieces[] = {{-350, {-5, -14.5}, 0.075, 1.01},
+                  {-152, {-1, -9.5}, -0.025, 1.0125},
+                  {50, {10, -27.5}, -0.1, 1},
+                  {210, {5, -13.5}, 0.05, 1.01}};
+    const auto front = std::make_shared<ElevatorFront>(framework::atlas(ATLAS_1));
+    front->reset();
+    front->startBreaking();
+    front->update(0.1);
+    for (std::size_t i = 0; i < ElevatorFront::PIECES; ++i) {
+        const platform::DisplayObject& piece = *front->children()[i];
+        const Point rest{pieces[i].left + static_cast<const Image&>(piece).texture().width() / 2, -103};
+        SCOPED_TRACE(platform::format("piece %s", i));
+        EXPECT_NEAR(piece.x() - rest.x, pieces[i].move.x, 1e-9);
+        EXPECT_NEAR(piece.y() - rest.y, pieces[i].move.y, 1e-9);
+        EXPECT_NEAR(piece.rotation(), pieces[i].turn, 1e-9);
+        EXPECT_NEAR(piece.scaleX(), pieces[i].scale, 1e-9);
+    }
+}
+
+TEST_F(Scenery, AStainShowsWithinTwoHundredPixelsOfTheWoundAboutOnceInTenHits) {
+    const platform::TextureAtlas& atlas = framework::atlas(ATLAS_1);
+    const platform::Texture& first = atlas.getTexture("blood_stain_elevator_0");
+    // Straight below the centre of the first stain, which lies in the car's lowest row.
+    const Point centre = Point{-270, 20} + Point{first.width(), first.height()} * 0.5;
+    const struct {
+        double distance;
+        bool shows;
+    } wounds[] = {{200, true}, {200.5, false}};
+    for (const auto& [distance, shows] : wounds) {
+        platform::Random random(1);
+        const auto stains = std::make_shared<BloodStains>(atlas, random);
+        stains->reset();
+        for (int hit = 0; hit < 200; ++hit)
+            stains->splash(centre + Point{0, distance});
+        EXPECT_EQ(stains->numChildren(), shows ? 1u : 0u)
+            << "a wound " << distance << " px from the nearest stain";
+    }
+
+    int hits = 0;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        platform::Random random(seed);
+        const auto stains = std::make_shared<BloodStains>(atlas, random);
+        stains->reset();
+        while (stains->numChildren() == 0 && hits < 100000) {
+            stains->splash(centre);
+            ++hits;
+        }
+    }
+    EXPECT_NEAR(hits / 200.0, 10, 2.5) << "hits that a first stain takes, on average";
+}
+
+TEST_F(Scenery, OnlyTheStainsThatMayTurnAreTurned) {
+    const platform::TextureAtlas& atlas = framework::atlas(ATLAS_1);
+    platform::Random random(1);
+    const auto stains = std::make_shared<BloodStains>(atlas, random);
+    stains->reset();
+    for (int hit = 0; hit < 2000; ++hit)
+        stains->splash({random.between(-350, 350), random.between(-250, 50)});
+    ASSERT_EQ(stains->numChildren(), 15u);
+    const std::set<int> turning{2, 4, 5, 8, 10, 11, 12, 13, 14};
+    for (const auto& child : stains->children()) {
+        const auto& stain = static_cast<const Image&>(*child);
+        for (int i = 0; i < 15; ++i) {
+            if (stain.texture() == atlas.getTexture("blood_stain_elevator_" + std::to_string(i))) {
+                EXPECT_EQ(stain.rotation() != 0, turning.count(i) > 0) << "stain " << i;
+            }
+        }
+    }
+}
+
+TEST_F(Scenery, TheCarDrawsItsCharactersInTheOrderOfTheirSlotsAndMirrorsThoseFacingLeft) {
+    CharacterFactory& factory = CharacterFactory::instance();
+    factory.loadCharacter(ANY_CHARACTER);
+    const auto car = std::make_shared<Elevator>();
+    car->init(false);
+    PositionSlot hero{.queueId = 0, .position = {-200, 0}, .orientation = -1, .zindex = 11};
+    PositionSlot roof{.queueId = 1, .position = {0, -100}, .orientation = 1, .zindex = 9};
+    PositionSlot outer{.queueId = 0, .position = {-250, 10}, .orientation = -1, .zindex = 12};
+
+    std::vector<std::unique_ptr<Character>> cast;
+    const auto stand = [&](PositionSlot& slot, bool asHero) -> Character& {
+        Character& character = *cast.emplace_back(factory.createObject(ANY_CHARACTER));
+        character.reset();
+        character.setPositionSlot(&slot);
+        asHero ? car->addPlayer(character) : car->addEnemy(character);
+        return character;
+    };
+    Character& first = stand(hero, true);
+    Character& boss = stand(roof, false);
+    Character& second = stand(hero, true);
+    const auto order = [&] {
+        std::vector<const Character*> drawn;
+        for (const auto& sprite : first.sprite()->parent()->children()) {
+            for (const auto& character : cast) {
+                if (character->sprite() == sprite)
+                    drawn.push_back(character.get());
+            }
+        }
+        return drawn;
+    };
+    EXPECT_THAT(order(), ElementsAre(&boss, &first, &second))
+        << "by z-index, and the later of equals in front";
+    EXPECT_EQ(first.sprite()->scaleX(), -1);
+    EXPECT_EQ(first.sprite()->position(), hero.offsetBy(first.data().displacements[0]));
+
+    boss.setPositionSlot(&outer);
+    car->sortCharacters();
+    EXPECT_THAT(order(), ElementsAre(&first, &second, &boss)) << "a boss that hops outwards comes in front";
+
+    car->removeEnemy(boss);
+    car->removeEnemy(boss);
+    EXPECT_THAT(order(), ElementsAre(&first, &second));
+}
+
+TEST_F(Scenery, OnlyCharactersThatBleedStainTheCar) {
+    Elevator& car = gameplay().elevator();
+    const BloodStains* stains = nullptr;
+    for (const auto& child : car.children()) {
+        if (const auto* found = dynamic_cast<const BloodStains*>(child.get()))
+            stains = found;
+    }
+    ASSERT_NE(stains, nullptr);
+    PositionSlot slot{.queueId = 0, .position = {-250, 19}, .orientation = -1, .zindex = 11};
+    for (const HitType type : {HIT_TYPE_METAL, HIT_TYPE_BLOOD}) {
+        const CharacterTable& table = LevelManager::instance().charactersData();
+        const auto kind = std::find_if(table.begin(), table.end(), [type](const auto& data) {
+            return data && data->behaviorType != BEHAVIOR_TYPE_PLAYER && data->displayData.hitType == type;
+        });
+        ASSERT_NE(kind, table.end());
+        CharacterFactory::instance().loadCharacter((*kind)->id);
+        const auto character = CharacterFactory::instance().createObject((*kind)->id);
+        character->setPositionSlot(&slot);
+        car.reset();
+        for (int hit = 0; hit < 200; ++hit)
+            car.addStains(*character);
+        EXPECT_EQ(stains->numChildren() > 0, type == HIT_TYPE_BLOOD) << "hits on character " << (*kind)->id;
+    }
+    car.reset();
 }
 
 } // namespace

@@ -42,8 +42,9 @@ protected:
 
     int getFreeRandomQueue(int) override { return freeLane; }
 
-    void addEnemy(int, int, Wave& sender) override {
+    void addEnemy(int characterId, int, Wave& sender) override {
         spawnTimes.push_back(now);
+        spawnedIds.push_back(characterId);
         if (killAtOnce) {
             sender.enemyDown();
         }
@@ -64,6 +65,7 @@ protected:
     int completions = 0;
     std::vector<int> numbers, indexes, scenarios;
     std::vector<double> spawnTimes;
+    std::vector<int> spawnedIds;
 };
 
 TEST_F(LevelManagerTest, ALevelIsCompletedOnceAndStaysSoInTheSave) {
@@ -110,6 +112,60 @@ TEST_F(LevelManagerTest, AWaveWithNobodyForTheScenarioEndsAfterItsDelay) {
     play(5);
     EXPECT_TRUE(spawnTimes.empty());
     EXPECT_EQ(completions, 1);
+}
+
+TEST(LevelRecords, LevelsStandAtTheirIdsAndScenarioWeightsDropZerosAndSumToOne) {
+    Json weighted = wave({0});
+    weighted["scenario-probabilities"] =
+        R"([{"id": 0, "weight": 0}, {"id": 1, "weight": 1}, {"id": 2, "weight": 3}])"_json;
+    const Json first{{"id", 5}, {"waves", {wave({0})}}};
+    const Json other{{"id", 2}, {"waves", {wave({0})}}};
+    const Json second{{"id", 5}, {"endless", true}, {"waves", {weighted}}};
+    platform::Random random(1);
+    LevelManager levels(random);
+    levels.init(Json{{"levels", {{"levels", {first, other, second}}}}});
+
+    for (const int missing : {0, 1, 3, 4, 6})
+        EXPECT_EQ(levels.level(missing), nullptr) << "level " << missing;
+    ASSERT_NE(levels.level(2), nullptr);
+    ASSERT_NE(levels.level(5), nullptr);
+    EXPECT_TRUE(levels.level(5)->endless()) << "the later record of an id replaces the earlier";
+
+    const auto& weights = levels.level(5)->wavesData().at(0).scenarioProbabilities;
+    ASSERT_EQ(weights.size(), 2u) << "a scenario of weight 0 is never chosen";
+    EXPECT_EQ(std::pair(weights[0].value, weights[0].weight), std::pair(1, 0.25));
+    EXPECT_EQ(std::pair(weights[1].value, weights[1].weight), std::pair(2, 0.75));
+}
+
+TEST_F(LevelManagerTest, ANewWaveAlwaysChangesToAnotherValidScenario) {
+    levels.setupStart(2, 0, 0);
+    play(400);
+    ASSERT_GT(scenarios.size(), 50u);
+    for (std::size_t wave = 1; wave < scenarios.size(); ++wave) {
+        EXPECT_NE(scenarios[wave], scenarios[wave - 1]) << "wave " << numbers[wave];
+        EXPECT_LE(scenarios[wave], 1) << "scenario 2 is not valid in this run";
+    }
+}
+
+TEST_F(LevelManagerTest, EnemiesComeAtGapsBetweenTheWavesLeastAndMostAndNoneThatNumberZero) {
+    Json sparse = wave({0});
+    sparse["max-enemy-delay"] = 3;
+    sparse["enemies"][0]["enemies"] = R"([{"id": 10, "quantity": 0}, {"id": 11, "quantity": 20}])"_json;
+    Json none = wave({0});
+    none["enemies"][0]["enemies"][0]["quantity"] = 0;
+    levels.init(Json{{"levels", {{"levels", {Json{{"id", 0}, {"waves", {sparse, none}}}}}}}});
+    levels.setupStart(0, 0, 0);
+    play(100);
+
+    ASSERT_EQ(spawnTimes.size(), 20u);
+    EXPECT_THAT(spawnedIds, testing::Each(11)) << "only the enemies that the wave holds come";
+    std::vector<double> gaps;
+    for (std::size_t spawn = 1; spawn < spawnTimes.size(); ++spawn)
+        gaps.push_back(spawnTimes[spawn] - spawnTimes[spawn - 1]);
+    EXPECT_GE(*std::min_element(gaps.begin(), gaps.end()), 1);
+    EXPECT_LE(*std::max_element(gaps.begin(), gaps.end()), 3 + STEP);
+    EXPECT_GT(*std::max_element(gaps.begin(), gaps.end()), 2) << "the gaps spread over the whole range";
+    EXPECT_EQ(completions, 1) << "a wave of nobody ends after its delay";
 }
 
 } // namespace

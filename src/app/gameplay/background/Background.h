@@ -43,12 +43,16 @@ private:
         std::array<std::shared_ptr<platform::Image>, 2> fillers;
         std::array<std::shared_ptr<platform::Image>, WallPattern::TILES_PER_ROW> tiles;
         std::shared_ptr<GNumber> number;
+        /// The row that the tiles show: they are laid out again only when it changes.
+        const WallPattern::Row* shownRow = nullptr;
 
         void paint(const WallPattern& pattern, int floor);
+        void layTiles(const WallPattern::Row& row);
     };
 
     Region makeRegion(const platform::TextureAtlas& atlas, const platform::Locale& locale);
     const WallPattern& patternOf(int scenarioId) const;
+    bool separatorFollowsTheWalls() const;
 
     std::map<int, WallPattern> patterns_;
     std::array<Region, N_REGIONS> regions_;

@@ -4,6 +4,7 @@
 #include "platform/display/Texture.h"
 
 #include <array>
+#include <cstdlib>
 #include <map>
 
 namespace platform {
@@ -19,6 +20,11 @@ struct WallPattern {
 
     std::vector<Row> rows; ///< One for each floor, repeating. Never empty.
     platform::Texture filler;
+
+    /// Floors f and -f share a row, and the rows repeat away from floor 0.
+    const Row& rowOf(int floor) const {
+        return rows[static_cast<std::size_t>(std::abs(floor)) % rows.size()];
+    }
 };
 
 /// The patterns of the data file "dat13", by scenario id. Throws DataError for one that cannot be drawn.
