@@ -111,6 +111,8 @@ TEST_F(RunFlow, NothingArrivesAndNoEnemyStrikesWhileThePartyIsDownOrBeingRevived
         enemy.data().pickAttack(enemy.positionSlot()->queueId == QUEUE_CENTER ? 1 : 0, chance));
     enemy.triggerAnimation(enemy.currentAttack()->trigger);
 
+    int falls = 0;
+    const auto falling = gameplay().on(EVENT_PLAYER_DIED, [&] { ++falls; });
     const auto stillness = [&](std::string_view phase, double seconds) {
         std::map<const Character*, double> enemies;
         for (const auto& queue : gameplay().enemyQueues()) {
@@ -140,12 +142,15 @@ TEST_F(RunFlow, NothingArrivesAndNoEnemyStrikesWhileThePartyIsDownOrBeingRevived
                 EXPECT_GE(hero(lane).health(), health[lane]) << "no hero is struck during " << phase;
                 health[lane] = hero(lane).health();
             }
+            EXPECT_EQ(falls, 0) << "no blow fells a hero again during " << phase;
             return runClock() >= end;
         });
     };
     stillness("the countdown", 3.5);
+    gameplay().setStamina(0.2);
     player->tap("rezkitUseButton");
     stillness("the revival and its grace", 0.9 + kit.gracePeriod - 2 * FRAME);
+    EXPECT_EQ(gameplay().stamina(), 1) << "a rez kit refills stamina";
 
     std::size_t enemies = 0;
     for (const auto& queue : gameplay().enemyQueues()) {
