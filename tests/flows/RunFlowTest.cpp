@@ -1,16 +1,20 @@
 #include "app/gameplay/Camera.h"
 #include "app/gameplay/Elevator.h"
 #include "app/gameplay/background/Background.h"
+#include "app/hud/FeedbackSystem.h"
 #include "app/stats/GameStatsManager.h"
+#include "framework/core/TextManager.h"
 #include "support/RunTest.h"
 
 namespace app {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Ge;
 using testing::Le;
+using testing::Not;
 
 constexpr double FRAME = 1.0 / 30;
 constexpr int ENDLESS_LEVEL = 2;
@@ -302,6 +306,9 @@ TEST_F(RunFlow, ABossHopsToAnotherLaneAfterTwoAttacks) {
 
 TEST_F(RunFlow, AnEndlessLevelRepeatsItsLastWavesInFourScenariosAtMost) {
     startRun(ENDLESS_LEVEL, WATCHING);
+    std::vector<std::string> messages;
+    const auto showing = FeedbackSystem::instance().on(
+        EVENT_MESSAGE_SHOWN, [&](const FeedbackMessage& shown) { messages.push_back(shown.message); });
     std::vector<int> indexes;
     std::set<int> scenarios;
     int number = 0;
@@ -320,6 +327,8 @@ TEST_F(RunFlow, AnEndlessLevelRepeatsItsLastWavesInFourScenariosAtMost) {
     EXPECT_EQ(levels().validScenarios().size(), 4u);
     EXPECT_THAT(scenarios, testing::IsSubsetOf(levels().validScenarios()));
     EXPECT_GT(scenarios.size(), 1u);
+    EXPECT_THAT(messages, Not(Contains(framework::TextManager::instance().getText("gameplay.t0310"))))
+        << "an endless level never announces a final wave";
 }
 
 TEST_F(RunFlow, StartAheadsAreSpentAndStartFurtherOnButNeverPastTheLastWave) {
