@@ -58,6 +58,12 @@ public:
         if (!clockStarted_) {
             note(platform::format("the clock starts after %s still frames", stillFrames_));
             clockStarted_ = true;
+            for (int lane = 0; lane < QUEUE_COUNT; ++lane) {
+                const Character& hero = *run.playerCharacters()[lane];
+                note(platform::format("the %s hero, %s, stands at (%s, %s) facing %s", LANE_NAMES[lane],
+                                      hero.id(), hero.sprite()->x(), hero.sprite()->y(),
+                                      hero.sprite()->scaleX()));
+            }
         }
         lookAtTheCar();
         lookAtTheShaft();
