@@ -1,15 +1,20 @@
+#include "app/gameplay/Camera.h"
 #include "app/gameplay/Elevator.h"
 #include "app/gameplay/background/Background.h"
+#include "app/hud/FeedbackSystem.h"
 #include "app/stats/GameStatsManager.h"
+#include "framework/core/TextManager.h"
 #include "support/RunTest.h"
 
 namespace app {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Ge;
 using testing::Le;
+using testing::Not;
 
 constexpr double FRAME = 1.0 / 30;
 constexpr int ENDLESS_LEVEL = 2;
@@ -20,6 +25,14 @@ protected:
         for (Character* member : gameplay().playerCharacters()) {
             member->setHealth(member->totalHealth());
         }
+    }
+
+    /// The lump that a tremor of the shaft drops behind the car, while it falls.
+    static const platform::DisplayObject* debris() {
+        const auto& layers = gameplay().camera().harness()->children();
+        const auto* back =
+            layers.empty() ? nullptr : dynamic_cast<const platform::Container*>(layers.front().get());
+        return back && back->numChildren() > 0 ? back->children().front().get() : nullptr;
     }
 
     void quitToMainMenu() {
@@ -89,11 +102,21 @@ TEST_F(RunFlow, NothingArrivesAndNoEnemyStrikesWhileThePartyIsDownOrBeingRevived
     hero(enemy.positionSlot()->queueId).setHealth(1e-3);
     playUntilAHeroFalls();
 
-    // A swing that is under way when the party falls must come to nothing as well.
+    // A swing that is under way while the party is down must come to nothing as well.
+    player->waitUntil(
+        "the enemy to stand idle",
+        [&] {
+            return enemy.animationState() == ANIM_STATE_IDLE_STAND ||
+                   enemy.animationState() == ANIM_STATE_IDLE_CROUCH;
+        },
+        2);
     platform::Random chance(1);
-    enemy.setCurrentAttack(enemy.data().pickAttack(0, chance));
+    enemy.setCurrentAttack(
+        enemy.data().pickAttack(enemy.positionSlot()->queueId == QUEUE_CENTER ? 1 : 0, chance));
     enemy.triggerAnimation(enemy.currentAttack()->trigger);
 
+    int falls = 0;
+    const auto falling = gameplay().on(EVENT_PLAYER_DIED, [&] { ++falls; });
     const auto stillness = [&](std::string_view phase, double seconds) {
         std::map<const Character*, double> enemies;
         for (const auto& queue : gameplay().enemyQueues()) {
@@ -106,7 +129,12 @@ TEST_F(RunFlow, NothingArrivesAndNoEnemyStrikesWhileThePartyIsDownOrBeingRevived
             health[lane] = hero(lane).health();
         }
         const double end = runClock() + seconds;
+        std::optional<double> debrisY = debris() ? std::optional(debris()->y()) : std::nullopt;
         bot->playUntil(phase, [&] {
+            const platform::DisplayObject* lump = debris();
+            EXPECT_FALSE(lump && (!debrisY || lump->y() < *debrisY))
+                << "no shaft shake starts during " << phase;
+            debrisY = lump ? std::optional(lump->y()) : std::nullopt;
             for (const auto& queue : gameplay().enemyQueues()) {
                 for (const Character* member : queue) {
                     EXPECT_TRUE(enemies.contains(member)) << "nothing arrives during " << phase;
@@ -118,12 +146,15 @@ TEST_F(RunFlow, NothingArrivesAndNoEnemyStrikesWhileThePartyIsDownOrBeingRevived
                 EXPECT_GE(hero(lane).health(), health[lane]) << "no hero is struck during " << phase;
                 health[lane] = hero(lane).health();
             }
+            EXPECT_EQ(falls, 0) << "no blow fells a hero again during " << phase;
             return runClock() >= end;
         });
     };
-    stillness("the countdown", 5);
+    stillness("the countdown", 3.5);
+    gameplay().setStamina(0.2);
     player->tap("rezkitUseButton");
     stillness("the revival and its grace", 0.9 + kit.gracePeriod - 2 * FRAME);
+    EXPECT_EQ(gameplay().stamina(), 1) << "a rez kit refills stamina";
 
     std::size_t enemies = 0;
     for (const auto& queue : gameplay().enemyQueues()) {
@@ -165,6 +196,10 @@ TEST_F(RunFlow, TheFrontBlastsAfterOneAndAHalfSecondsTheControlsFollowTwoSeconds
         return now >= 10;
     });
     ASSERT_TRUE(blast && controls && frontGone);
+    EXPECT_EQ(hero(QUEUE_LEFT).animationState(), ANIM_STATE_IDLE_STAND);
+    EXPECT_EQ(hero(QUEUE_CENTER).animationState(), ANIM_STATE_IDLE_UP)
+        << "the hero on the roof stands ready to strike up";
+    EXPECT_EQ(hero(QUEUE_RIGHT).animationState(), ANIM_STATE_IDLE_STAND);
     EXPECT_NEAR(*blast, 1.5, FRAME) << "the front blasts 1.5 s into the run";
     EXPECT_NEAR(*controls, 3.5, FRAME) << "the controls show 2 s after the blast";
     EXPECT_NEAR(*frontGone, 5.5, FRAME) << "the front takes 4 s to fall away";
@@ -234,6 +269,8 @@ TEST_F(RunFlow, ACompletedLevelCelebratesForFourSecondsWhileTheCarLeavesTheWayIt
         EXPECT_NEAR(runClock() - *completedAt, 4, FRAME) << "the celebration lasts 4 s";
         EXPECT_EQ(reason, LEVEL_END_REASON_LEVEL_COMPLETE);
         EXPECT_EQ(car.y(), exitY) << "the car leaves by 800 px, level " << levelId;
+        EXPECT_GT(GameStatsManager::instance().runDistance(), 0)
+            << "travel counts either way, level " << levelId;
     }
 }
 
@@ -272,6 +309,9 @@ TEST_F(RunFlow, ABossHopsToAnotherLaneAfterTwoAttacks) {
 
 TEST_F(RunFlow, AnEndlessLevelRepeatsItsLastWavesInFourScenariosAtMost) {
     startRun(ENDLESS_LEVEL, WATCHING);
+    std::vector<std::string> messages;
+    const auto showing = FeedbackSystem::instance().on(
+        EVENT_MESSAGE_SHOWN, [&](const FeedbackMessage& shown) { messages.push_back(shown.message); });
     std::vector<int> indexes;
     std::set<int> scenarios;
     int number = 0;
@@ -290,6 +330,8 @@ TEST_F(RunFlow, AnEndlessLevelRepeatsItsLastWavesInFourScenariosAtMost) {
     EXPECT_EQ(levels().validScenarios().size(), 4u);
     EXPECT_THAT(scenarios, testing::IsSubsetOf(levels().validScenarios()));
     EXPECT_GT(scenarios.size(), 1u);
+    EXPECT_THAT(messages, Not(Contains(framework::TextManager::instance().getText("gameplay.t0310"))))
+        << "an endless level never announces a final wave";
 }
 
 TEST_F(RunFlow, StartAheadsAreSpentAndStartFurtherOnButNeverPastTheLastWave) {

@@ -1,10 +1,13 @@
+#include "app/gameplay/Camera.h"
 #include "app/gameplay/Elevator.h"
+#include "app/hud/FeedbackSystem.h"
 #include "app/stats/GameStatsManager.h"
 #include "platform/data/Format.h"
 #include "support/Golden.h"
 #include "support/RunTest.h"
 
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace app {
@@ -28,6 +31,10 @@ public:
         subscriptions_.add(LevelManager::instance(), EVENT_LEVEL_COMPLETE, [this] {
             note("the level is complete: the party celebrates and the car leaves");
         });
+        subscriptions_.add(
+            FeedbackSystem::instance(), EVENT_MESSAGE_SHOWN, [this](const FeedbackMessage& shown) {
+                note(platform::format("the message \"%s\" shows for %s s", shown.message, shown.duration));
+            });
         subscriptions_.add(run, EVENT_PLAYER_DIED, [this] { note("a hero falls: the countdown begins"); });
         subscriptions_.add(run, EVENT_LEVEL_ENDED, [this](int reason) {
             const platform::DisplayObject& car = GameplayManager::instance().elevator();
@@ -51,8 +58,15 @@ public:
         if (!clockStarted_) {
             note(platform::format("the clock starts after %s still frames", stillFrames_));
             clockStarted_ = true;
+            for (int lane = 0; lane < QUEUE_COUNT; ++lane) {
+                const Character& hero = *run.playerCharacters()[lane];
+                note(platform::format("the %s hero, %s, stands at (%s, %s) facing %s", LANE_NAMES[lane],
+                                      hero.id(), hero.sprite()->x(), hero.sprite()->y(),
+                                      hero.sprite()->scaleX()));
+            }
         }
         lookAtTheCar();
+        lookAtTheShaft();
         lookAtTheEnemies();
         lookAtTheHeroes();
         for (std::size_t id = 0; id < rezkits_.size(); ++id) {
@@ -109,6 +123,19 @@ private:
             note(controls ? "the controls show" : "the controls hide");
             controlsShowing_ = controls;
         }
+    }
+
+    /// A tremor drops a lump of debris from high above into the layer behind the car.
+    void lookAtTheShaft() {
+        const auto& layers = GameplayManager::instance().camera().harness()->children();
+        const auto* back =
+            layers.empty() ? nullptr : dynamic_cast<const platform::Container*>(layers.front().get());
+        const platform::DisplayObject* debris =
+            back && back->numChildren() > 0 ? back->children().front().get() : nullptr;
+        if (debris && (!debrisY_ || debris->y() < *debrisY_)) {
+            note(platform::format("the shaft shakes, debris falls at x = %s", static_cast<int>(debris->x())));
+        }
+        debrisY_ = debris ? std::optional(debris->y()) : std::nullopt;
     }
 
     void lookAtTheEnemies() {
@@ -185,6 +212,7 @@ private:
     bool clockStarted_ = false;
     bool frontBreaking_ = false;
     bool controlsShowing_ = false;
+    std::optional<double> debrisY_;
 };
 
 class RunTranscript : public RunTest {
@@ -219,7 +247,7 @@ TEST_F(RunTranscript, TheSameSeedAndInputGiveTheSameRunEventByEvent) {
     const auto falling = gameplay().on(EVENT_PLAYER_DIED, [&] { fell = true; });
     playUntil(transcript, "a hero to fall", [&] { return fell; });
     const double fellAt = runClock();
-    playUntil(transcript, "a second of the countdown", [&] { return runClock() >= fellAt + 1; });
+    playUntil(transcript, "most of the countdown", [&] { return runClock() >= fellAt + 4; });
     player->tap("rezkitUseButton");
     bot->change({});
     playUntil(

@@ -1,4 +1,12 @@
+#include "app/gameplay/CharacterPools.h"
+#include "app/gameplay/Elevator.h"
+#include "app/stats/GameStatsManager.h"
+#include "framework/core/AssetManager.h"
+#include "platform/core/Numbers.h"
+#include "platform/display/Image.h"
 #include "support/RunTest.h"
+
+#include <set>
 
 namespace app {
 namespace {
@@ -121,6 +129,72 @@ TEST_F(Combat, ADeadEnemyDoesNotHealAndItsBodyLingersForTwoSeconds) {
     const double diedAt = runClock();
     player->waitUntil("the body to go", [&] { return enemy.sprite()->parent() == nullptr; });
     EXPECT_NEAR(runClock() - diedAt, 2, 0.07);
+}
+
+TEST_F(Combat, AKillPaysAtOnceAndThrowsItsCoinsATenthOfASecondApart) {
+    constexpr double FRAME_SECONDS = 1.0 / 30;
+    startRun(0, WATCHING);
+    levels().setupStart(0, 2, 0);
+    Character* landed = nullptr;
+    bot->playUntil("the boss to land", [&] {
+        for (Character* member : gameplay().playerCharacters()) {
+            member->setHealth(member->totalHealth());
+        }
+        if (Character* zombie = findEnemy([](const Character& e) {
+                return e.ready() && e.health() > 0 && e.behaviorType() == BEHAVIOR_TYPE_ENEMY_NORMAL;
+            })) {
+            gameplay().attackEnemy(*zombie, zombie->health());
+        }
+        landed = findEnemy(
+            [](const Character& e) { return e.ready() && e.behaviorType() == BEHAVIOR_TYPE_ENEMY_BOSS; });
+        return landed != nullptr;
+    });
+    Character& boss = *landed;
+    const auto coins = [] { return GameStatsManager::instance().runStandardCurrency(); };
+    const int before = coins();
+    gameplay().attackEnemy(boss, boss.health());
+    EXPECT_EQ(coins(), before + platform::toInt(boss.standardCurrency())) << "a kill pays at once";
+
+    const platform::Texture coin = framework::atlas(ATLAS_1).getTexture("standard_currency_icon_2");
+    const double killedAt = runClock();
+    std::set<const platform::DisplayObject*> thrown;
+    std::vector<double> times;
+    player->waitUntil("the coins to fly", [&] {
+        for (const auto& child : gameplay().elevator().children()) {
+            const auto* image = dynamic_cast<const platform::Image*>(child.get());
+            if (image && image->visible() && image->texture() == coin && thrown.insert(image).second) {
+                times.push_back(runClock() - killedAt);
+            }
+        }
+        return runClock() > killedAt + 1.5;
+    });
+    ASSERT_EQ(std::ssize(times), boss.displayData().coinObjects)
+        << "one coin flies for each of the kill's coin objects";
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        EXPECT_NEAR(times[i] - times[0], 0.1 * static_cast<double>(i), FRAME_SECONDS + 1e-9)
+            << "the coins of a kill fly a tenth of a second apart, coin " << i;
+    }
+}
+
+TEST_F(Combat, PoolsAreCountedAndFilledOnlyForCharactersThatLackThem) {
+    startRun(0, WATCHING);
+    CharacterPools& pools = gameplay().characterPools();
+    constexpr int LOADED = 20;
+    constexpr int NOT_LOADED = 40;
+    ASSERT_TRUE(pools.has(LOADED));
+    ASSERT_FALSE(pools.has(NOT_LOADED));
+    const int size = pools.getAdditionalCharacterInstances({NOT_LOADED});
+    EXPECT_GT(size, 0);
+    EXPECT_EQ(pools.getAdditionalCharacterInstances({LOADED, LOADED}), 0)
+        << "a character with a pool adds nobody";
+    EXPECT_EQ(pools.getAdditionalCharacterInstances({NOT_LOADED, LOADED, NOT_LOADED}), 2 * size)
+        << "a character listed twice counts twice";
+    std::vector<int> toLoad{LOADED, NOT_LOADED, LOADED};
+    pools.filterCharactersToLoad(toLoad);
+    EXPECT_EQ(toLoad, std::vector<int>{NOT_LOADED}) << "only characters without a pool are left to load";
+    const int total = pools.getTotalCharacterInstances();
+    pools.createCharacterPool(LOADED);
+    EXPECT_EQ(pools.getTotalCharacterInstances(), total) << "a pool is filled only once";
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 namespace app {
 namespace {
 
@@ -93,6 +95,17 @@ TEST_F(LevelManagerTest, AnEndlessLevelRepeatsAndAlternatesItsValidScenarios) {
     EXPECT_THAT(indexes, ElementsAre(2, 3, 4, 3, 4, 3, 4));
     EXPECT_THAT(scenarios, ElementsAre(1, 0, 1, 0, 1, 0, 1));
     EXPECT_EQ(completions, 0);
+}
+
+TEST_F(LevelManagerTest, EveryNewWaveOfAnEndlessLevelMovesToAnotherOfItsValidScenarios) {
+    levels.setValidScenarios({0, 1, 2});
+    levels.setupStart(2, 0, 0);
+    play(300);
+    ASSERT_GT(scenarios.size(), 20u);
+    for (std::size_t i = 1; i < scenarios.size(); ++i) {
+        EXPECT_NE(scenarios[i], scenarios[i - 1]) << "a new wave changes the scenario, wave " << numbers[i];
+    }
+    EXPECT_THAT(std::set(scenarios.begin(), scenarios.end()), ElementsAre(0, 1, 2));
 }
 
 TEST_F(LevelManagerTest, EnemiesWaitForTheDelayAndForRoomAndTheNextWaveForTheirDeaths) {
