@@ -21,7 +21,6 @@ namespace app {
 namespace {
 
 using framework::GameActions;
-using framework::TransitionData;
 
 constexpr std::array STATES_THAT_BACK_CLOSES{GAME_STATE_INGAME_MENU, GAME_STATE_MORE, GAME_STATE_SCORES,
                                              GAME_STATE_SETTINGS,    GAME_STATE_SHOP, GAME_STATE_MORE_GAMES,
@@ -112,17 +111,6 @@ void Game::resume() {
     dispatch(EVENT_GAME_RESUMED);
 }
 
-void Game::listenToStates() {
-    listen(states(), framework::EVENT_EXIT_FINISHED, [this](const TransitionData& transition) {
-        if (transition.fromId() == GAME_STATE_SPLASH_PRELOADER) {
-            App::instance().removeLoadingScreen();
-        } else if (transition.fromId() == GAME_STATE_RESET_GAME_CONFIRMATION &&
-                   transition.data["reset"].boolean()) {
-            resetGame();
-        }
-    });
-}
-
 void Game::listenToApp() {
     App& application = App::instance();
     listen(application, EVENT_APP_ACTIVATED, [this] { onAppActivated(); });
@@ -130,10 +118,16 @@ void Game::listenToApp() {
     listen(application, EVENT_BACK_KEY_PRESSED, [this] { onBackKeyPressed(); });
 }
 
-void Game::listenToManager(platform::EventDispatcher& manager) {
+void Game::listenForSaves(platform::EventDispatcher& manager) {
     listen(manager, framework::EVENT_SAVE_CHANGED, [this] { writeSave(); });
+}
+
+void Game::listenForActions(platform::EventDispatcher& manager) {
     listen(manager, framework::EVENT_PROCESS_ACTIONS,
            [](const GameActions& actions) { executeActions(actions); });
+}
+
+void Game::listenForReverts(platform::EventDispatcher& manager) {
     listen(manager, framework::EVENT_REVERT_ACTIONS,
            [](const GameActions& actions) { revertActions(actions); });
 }

@@ -50,6 +50,9 @@ public:
     void pause() override;
     void resume() override;
 
+    /// Back to a new player's game, after the player has confirmed it, and on to the main menu.
+    void resetGame();
+
     /// Takes down the states and the managers.
     void dispose() override;
 
@@ -58,16 +61,18 @@ private:
 
     void onEnterFrame(double seconds) override;
     void mainLoop(double seconds);
-    void listenToStates();
     void listenToApp();
-    /// Serves its requests to save, and to do or undo the actions of a product.
-    void listenToManager(platform::EventDispatcher& manager);
+    /// A manager that changes its section of the save asks for it to be written.
+    void listenForSaves(platform::EventDispatcher& manager);
+    /// A manager that hands out products or rewards asks for their actions to be done.
+    void listenForActions(platform::EventDispatcher& manager);
+    /// A manager that takes products or rewards back asks for their actions to be undone.
+    void listenForReverts(platform::EventDispatcher& manager);
     void onAppActivated();
     void onAppDeactivated();
     void onBackKeyPressed();
     void readChoices(platform::Record section);
     void startAfresh();
-    void resetGame();
     void logEvent(std::string_view id);
     void quitOverFailedCheck(std::string_view event, std::string_view message);
 

@@ -115,8 +115,8 @@ void InGameLoading::gatherCharacters() {
 
 void InGameLoading::fitIntoBudget() {
     CharacterPools& pools = GameplayManager::instance().characterPools();
-    if (pools.getTotalCharacterInstances() + pools.getAdditionalCharacterInstances(charactersToLoad_) >
-        MAXIMUM_ALLOWED_CHARACTER_INSTANCES) {
+    if (exceedsBudget(pools.getTotalCharacterInstances(),
+                      pools.getAdditionalCharacterInstances(charactersToLoad_))) {
         pools.disposeCharacterPoolsExcept(charactersToLoad_);
     }
     pools.filterCharactersToLoad(charactersToLoad_);

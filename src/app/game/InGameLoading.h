@@ -14,6 +14,11 @@ public:
     /// Limits how many kinds of enemy a run has to load.
     static constexpr std::size_t MAXIMUM_ALLOWED_SCENARIOS_PER_RUN = 4;
 
+    /// Whether pooling this many more actors beside those already pooled goes beyond the budget.
+    static bool exceedsBudget(int pooled, int coming) {
+        return pooled + coming > MAXIMUM_ALLOWED_CHARACTER_INSTANCES;
+    }
+
     /// The dialog has entered. `request` is its data: the state to reach ("toState"), and how ("method").
     void begin(platform::Record request);
     /// Loads a character if one is due.

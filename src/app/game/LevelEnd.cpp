@@ -46,16 +46,23 @@ std::vector<int> unlockNextLevels() {
 }
 
 void logRunEnd(const GameStatsManager& stats) {
-    using framework::roundUpNearest;
-    Game::extensions().flurryLogEvent(
-        FLURRY_EVENT_PLAY_RUN_END,
-        {{"level", Game::instance().chosenLevelId()},
-         {"distance", roundUpNearest(std::floor(stats.runDistance() / FLOOR_HEIGHT), FLOORS_STEP)},
-         {"standardCurrency", roundUpNearest(stats.runStandardCurrency(), COINS_STEP)},
-         {"time", roundUpNearest(stats.runTime(), SECONDS_STEP)}});
+    const RunEndFigures figures =
+        runEndFigures(stats.runDistance(), stats.runStandardCurrency(), stats.runTime());
+    Game::extensions().flurryLogEvent(FLURRY_EVENT_PLAY_RUN_END,
+                                      {{"level", Game::instance().chosenLevelId()},
+                                       {"distance", figures.floors},
+                                       {"standardCurrency", figures.standardCurrency},
+                                       {"time", figures.seconds}});
 }
 
 } // namespace
+
+RunEndFigures runEndFigures(double distance, int standardCurrency, double seconds) {
+    using framework::roundUpNearest;
+    return {.floors = roundUpNearest(std::floor(distance / FLOOR_HEIGHT), FLOORS_STEP),
+            .standardCurrency = roundUpNearest(standardCurrency, COINS_STEP),
+            .seconds = roundUpNearest(seconds, SECONDS_STEP)};
+}
 
 void LevelEnd::onLevelEnded(int reason) {
     GameStatsManager& stats = GameStatsManager::instance();

@@ -4,6 +4,19 @@
 
 namespace app {
 
+/// The figures of a run as the analytics record gives them: rounded up to steps, so that runs fall into
+/// bands.
+struct RunEndFigures {
+    int floors = 0;
+    int standardCurrency = 0;
+    int seconds = 0;
+
+    bool operator==(const RunEndFigures&) const = default;
+};
+
+/// Floors are counted whole before they are rounded up.
+RunEndFigures runEndFigures(double distance, int standardCurrency, double seconds);
+
 /// Turns the end of a run into coins, unlocks, the results screen, an analytics record and a save.
 class LevelEnd {
 public:

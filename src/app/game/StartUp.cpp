@@ -16,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cassert>
+
 namespace app {
 namespace {
 
@@ -83,7 +85,6 @@ void StartUp::onConfigurationLibraryLoaded() {
 
 void StartUp::initPreloader() {
     managers_.states.init(dataFile("dat05"));
-    game_.listenToStates();
     // It has no window, so it has entered when this returns.
     managers_.states.setState(GAME_STATE_SPLASH_PRELOADER);
     if (splashHasStages()) {
@@ -104,25 +105,26 @@ void StartUp::onLibrariesLoaded() {
 
 // A step may use what any earlier one has set up.
 void StartUp::planSteps() {
+    const auto step = [this](void (StartUp::*work)()) { return [this, work] { (this->*work)(); }; };
     steps_ = {
-        [this] { initRating(); },
-        [this] { registerFonts(); },
-        [this] { initSelectionData(); },
-        [this] { initPromotions(); },
+        step(&StartUp::initRating),        // 0
+        step(&StartUp::registerFonts),     // 1
+        step(&StartUp::initSelectionData), // 2
+        step(&StartUp::initPromotions),    // 3
     };
-    for (const auto& step : managers_.gameplay.initializationSteps()) {
-        steps_.push_back(step);
+    for (const auto& runStep : managers_.gameplay.initializationSteps()) { // 4 to 10
+        steps_.push_back(runStep);
     }
-
     steps_.insert(steps_.end(), {
-                                    [] {}, // A frame's rest after the heavy steps of the run.
-                                    [this] { initHud(); },
-                                    [this] { initShop(); },
-                                    [this] { initProgress(); },
-                                    [this] { game_.readSave(); },
-                                    [this] { buildPauseTree(); },
-                                    [this] { finish(); },
+                                    step(&StartUp::restAfterTheRun), // 11
+                                    step(&StartUp::initHud),         // 12
+                                    step(&StartUp::initShop),        // 13
+                                    step(&StartUp::initProgress),    // 14
+                                    [this] { game_.readSave(); },    // 15
+                                    step(&StartUp::buildPauseTree),  // 16
+                                    step(&StartUp::finish),          // 17
                                 });
+    assert(steps_.size() == STEP_COUNT);
 }
 
 void StartUp::initRating() {
@@ -142,8 +144,11 @@ void StartUp::initSelectionData() {
 void StartUp::initPromotions() {
     managers_.promotions.init();
     managers_.ads.init();
-    game_.listenToManager(managers_.ads);
+    game_.listenForSaves(managers_.ads);
 }
+
+/// Has no work: the run's heavy steps each hold up a frame, and this one lets the next be drawn in full.
+void StartUp::restAfterTheRun() {}
 
 void StartUp::initHud() {
     managers_.feedback.init(game_.time());
@@ -154,21 +159,25 @@ void StartUp::initHud() {
 void StartUp::initShop() {
     managers_.billing.init(dataFile("dat01"));
     managers_.store.init(dataFile("dat12"));
-    game_.listenToManager(managers_.store);
+    game_.listenForSaves(managers_.store);
+    game_.listenForActions(managers_.store);
+    game_.listenForReverts(managers_.store);
     managers_.levels.resolveLevelProducts();
 }
 
 void StartUp::initProgress() {
     managers_.social.init(dataFile("dat10"));
-    game_.listenToManager(managers_.social);
+    game_.listenForActions(managers_.social);
 
     managers_.settings.init(dataFile("dat04"));
 
     managers_.tutorial.init();
-    game_.listenToManager(managers_.tutorial);
+    game_.listenForSaves(managers_.tutorial);
 
     managers_.stats.init(dataFile("dat11"));
-    game_.listenToManager(managers_.stats);
+    game_.listenForSaves(managers_.stats);
+    game_.listenForActions(managers_.stats);
+    game_.listenForReverts(managers_.stats);
 
     managers_.tabbedWindows.init(dataFile("dat09"));
 }

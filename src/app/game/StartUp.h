@@ -13,6 +13,9 @@ struct Managers;
 /// managers in steps, one a frame, so that the splash screen's bar keeps moving.
 class StartUp {
 public:
+    /// Each runs in a frame of its own. The run's own seven steps are steps 4 to 10.
+    static constexpr std::size_t STEP_COUNT = 18;
+
     StartUp(Game& game, Managers& managers);
 
     /// Once a frame, until the game is initialised.
@@ -29,6 +32,7 @@ private:
     void registerFonts();
     void initSelectionData();
     void initPromotions();
+    void restAfterTheRun();
     void initHud();
     void initShop();
     void initProgress();

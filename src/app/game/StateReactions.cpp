@@ -1,5 +1,6 @@
 #include "app/game/StateReactions.h"
 
+#include "app/App.h"
 #include "app/game/Game.h"
 #include "app/gameplay/GameplayManager.h"
 #include "app/hud/HUDManager.h"
@@ -94,7 +95,13 @@ void StateReactions::onGameStateExitStarted(const TransitionData& transition) {
 }
 
 void StateReactions::onGameStateExitFinished(const TransitionData& transition) {
-    if (transition.fromId() == GAME_STATE_GAMEPLAY) {
+    if (transition.fromId() == GAME_STATE_SPLASH_PRELOADER) {
+        App::instance().removeLoadingScreen();
+    } else if (transition.fromId() == GAME_STATE_RESET_GAME_CONFIRMATION) {
+        if (transition.data["reset"].boolean()) {
+            Game::instance().resetGame();
+        }
+    } else if (transition.fromId() == GAME_STATE_GAMEPLAY) {
         unloadRun();
     } else if (transition.fromId() == GAME_STATE_LOAD_IN_GAME) {
         loading_.finish();

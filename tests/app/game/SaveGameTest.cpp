@@ -172,11 +172,16 @@ TEST_F(SaveGameTest, AConfirmedResetGivesANewPlayersSaveEvenOverAPausedRun) {
         player->tapInto(button, nextState);
     };
 
+    int announced = 0;
+    const auto listening = Game::instance().on(EVENT_GAME_RESET, [&] { ++announced; });
+
     answer("button1", GAME_STATE_INGAME_MENU);
     EXPECT_EQ(Game::instance().chosenLevelId(), 1);
+    EXPECT_EQ(announced, 0) << "a refused reset is not announced";
     answer("button2", GAME_STATE_MAIN_MENU);
     EXPECT_THAT(player->stack(), ElementsAre(GAME_STATE_MAIN_MENU));
     EXPECT_EQ(json::diff(fresh, player->storedSave()), json::array());
+    EXPECT_EQ(announced, 1) << "the screens hear of a confirmed reset once";
 }
 
 } // namespace
