@@ -124,6 +124,40 @@ TEST_F(PurchaseTest, CoinsAreSpentOnlyOnAYesAndThePurchaseIsSavedAtOnce) {
                 HasSubstr(R"("id":"10","name":"Medikit I","premiumCurrency":"0","standardCurrency":"500")"));
 }
 
+TEST_F(PurchaseTest, AnOwnedProductIsNotSoldAgainAndSuppliesAreSoldAgainAndAgain) {
+    bootWith(0);
+    const Product& hero = product(FIRST_PRICED_HERO);
+    billing().setStandardCurrencyCredits(cost(hero.id) + 1);
+    buy(hero);
+    store().purchase(hero.id);
+    player->run(STORE_SECONDS);
+    EXPECT_EQ(std::tuple(player->state(), coins(), hero.owned), std::tuple(GAME_STATE_MAIN_MENU, 1, true))
+        << "an owned hero is not offered again";
+
+    for (const int id : {MEDIKITS, REZ_KIT, START_AHEAD}) {
+        SCOPED_TRACE(product(id).title());
+        billing().setStandardCurrencyCredits(2 * cost(id));
+        buy(product(id));
+        buy(product(id));
+        EXPECT_EQ(coins(), 0) << "each purchase is paid for";
+        EXPECT_FALSE(product(id).owned) << "a supply is never owned, so it can be bought again";
+    }
+}
+
+TEST_F(PurchaseTest, AStoreThatReportsWhatIsOwnedAgainShowsNoSuccessAndGivesNothingMore) {
+    bootWith(0);
+    openShop(BOOSTS_TAB);
+    tapRow(*player, COIN_DOUBLER);
+    answerStore(BUY);
+    player->tapInto("button1", GAME_STATE_SHOP);
+    const json bought = savedEffects();
+
+    billing().restorePurchases();
+    player->run(STORE_SECONDS);
+    EXPECT_EQ(player->state(), GAME_STATE_SHOP);
+    EXPECT_EQ(savedEffects(), bought);
+}
+
 TEST_F(PurchaseTest, AYesPaysForWhatTheDialogShowedAndNeverOverdraws) {
     bootWith(50'000);
     store().purchase(FIRST_UPGRADE);
