@@ -124,6 +124,32 @@ TEST_F(PurchaseTest, CoinsAreSpentOnlyOnAYesAndThePurchaseIsSavedAtOnce) {
                 HasSubstr(R"("id":"10","name":"Medikit I","premiumCurrency":"0","standardCurrency":"500")"));
 }
 
+TEST_F(PurchaseTest, APremiumPriceIsAskedAndPaidInGems) {
+    bootWith(1000);
+    Product& upgrade = product(FIRST_UPGRADE);
+    upgrade.currencyType = PREMIUM_GAME_CURRENCY;
+    billing().setPremiumCurrencyCredits(cost(upgrade.id));
+    store().purchase(upgrade.id);
+    EXPECT_THAT(player->texts(), Contains("Spend " + std::to_string(cost(upgrade.id)) + " gems on this?"));
+    answer(GAME_STATE_PURCHASE_CONFIRMATION, true);
+    EXPECT_EQ(std::tuple(coins(), billing().premiumCurrencyCredits(), upgrade.owned),
+              std::tuple(1000, 0, true));
+}
+
+TEST_F(PurchaseTest, TheMoreWindowHearsOfTheStoresAnswersAsTheShopDoes) {
+    bootWith(0);
+    player->tapInto("rightButtonC", GAME_STATE_MORE);
+    store().purchase(SMALLEST_PACK);
+    answerStore(BUY);
+    EXPECT_EQ(player->state(), GAME_STATE_PURCHASE_SUCCESSFUL);
+
+    player->tapInto("button1", GAME_STATE_MORE);
+    testStore().setConduct(Conduct::FAIL);
+    store().purchase(SMALLEST_PACK);
+    player->run(STORE_SECONDS);
+    EXPECT_EQ(player->state(), GAME_STATE_PURCHASE_FAILED);
+}
+
 TEST_F(PurchaseTest, AnOwnedProductIsNotSoldAgainAndSuppliesAreSoldAgainAndAgain) {
     bootWith(0);
     const Product& hero = product(FIRST_PRICED_HERO);
@@ -186,6 +212,15 @@ TEST_F(PurchaseTest, AShortPlayerIsOfferedTheSmallestPackThatIsEnoughIfThereIsOn
                     Contains(HasSubstr(pack.title() + " for " + billing().getIAP(pack.iapId).priceText)));
         answer(GAME_STATE_CURRENCY_OFFER_PURCHASE_CONFIRMATION, false);
     }
+    // Of two packs that give as much, the one with the lower id.
+    const Product& twin = product(SMALLEST_PACK + 1);
+    twin.actions.front()->setData(product(SMALLEST_PACK).actions.front()->data());
+    hero.cost = 100 + gift(SMALLEST_PACK);
+    store().purchase(hero.id);
+    EXPECT_THAT(player->texts(),
+                Contains(HasSubstr(" for " + billing().getIAP(product(SMALLEST_PACK).iapId).priceText)));
+    answer(GAME_STATE_CURRENCY_OFFER_PURCHASE_CONFIRMATION, false);
+
     hero.cost = 1e7;
     store().purchase(hero.id);
     EXPECT_EQ(player->state(), GAME_STATE_NOT_ENOUGH_FUNDS_CONFIRMATION);
