@@ -1,5 +1,6 @@
 #include "app/economy/EconomyTest.h"
 #include "app/gameplay/GameplayManager.h"
+#include "app/powerups/PowerUpManager.h"
 #include "platform/data/DataError.h"
 
 namespace app {
@@ -91,7 +92,9 @@ TEST_F(CatalogueTest, WordsAProductByItsRewardAction) {
         {"id": 1, "type": 18, "product-view": {"description-text": "heroes.chef"},
          "actions": [{"class": "framework::ActionGiveStandardCurrency", "data": {"value": 1}},
                      {"class": "app::ActionGiveRunDistanceBonus", "data": {"value": 0.1}}]},
-        {"id": 2, "type": 3, "actions": [{"class": "app::ActionGivePowerUpUpgrade", "data": {"powerUpId": 0, "upgradeId": 1}}]}])");
+        {"id": 2, "type": 3, "actions": [{"class": "app::ActionGivePowerUpUpgrade", "data": {"powerUpId": 0, "upgradeId": 1}}]},
+        {"id": 3, "type": 18, "actions": [{"class": "framework::ActionGiveStandardCurrency", "data": {"value": 0}},
+                                          {"class": "app::ActionGiveRunDistanceBonus", "data": {"value": 0}}]}])");
 
     EXPECT_EQ(products.find(0)->title(), "2,500 coins");
     EXPECT_EQ(products.find(1)->view->descriptionText, "Chef\nBonus: +10% floors");
@@ -99,6 +102,8 @@ TEST_F(CatalogueTest, WordsAProductByItsRewardAction) {
     EXPECT_EQ(products.find(2)->view->descriptionText, "");
     EXPECT_THAT(products.find(2)->actions[0]->getDescription(ACTIONABLE_UPGRADE),
                 HasSubstr("Upgrade: health +"));
+    EXPECT_EQ(products.find(3)->actions[0]->getDescription(ACTIONABLE_REWARD), "") << "no coins, no words";
+    EXPECT_EQ(products.find(3)->actions[1]->getDescription(ACTIONABLE_BONUS), "Bonus: +0% floors");
 }
 
 TEST_F(CatalogueTest, TakesBackNoMoreThanIsLeft) {
@@ -109,22 +114,39 @@ TEST_F(CatalogueTest, TakesBackNoMoreThanIsLeft) {
         {"class": "app::ActionGiveRezKitConsumable", "data": {"rezkitId": 99, "value": 2}},
         {"class": "app::ActionGiveRunScoreBonus", "data": {"value": 3}},
         {"class": "app::ActionGiveProduct", "data": {"id": 103}},
-        {"class": "app::ActionGiveProduct", "data": {"id": 999}}]}])");
+        {"class": "app::ActionGiveProduct", "data": {"id": 999}},
+        {"class": "app::ActionGivePowerUpConsumable", "data": {"powerUpId": 1, "value": 3}},
+        {"class": "app::ActionGivePowerUpUpgrade", "data": {"powerUpId": 1, "upgradeId": 1}},
+        {"class": "app::ActionGiveCoinDoubler", "data": {"value": 2}},
+        {"class": "app::ActionGiveStaminaDoubler", "data": {"value": 1.5}}]}])");
     int& startAheads = GameplayManager::instance().startAheads()[0].consumableQuantity;
     double& scoreBonus = stats().career().runScoreBonus;
+    PowerUp& powerUp = *PowerUpManager::instance().getPowerUp(1);
     const auto holdings = [&] {
         return std::tuple(coins(), billing().premiumCurrencyCredits(), startAheads, scoreBonus,
-                          product(FIRST_PRICED_HERO).owned);
+                          product(FIRST_PRICED_HERO).owned, powerUp.consumableQuantity());
     };
+    const auto boosts = [&] {
+        platform::Json save;
+        GameplayManager::instance().writeSave(save);
+        const platform::Json& run = save["gameplay"];
+        return std::tuple(powerUp.upgrades().at(1).enabled, run["coinDoublerOn"], run["coinDoublerValue"],
+                          run["staminaDoublerOn"], run["staminaDoublerValue"]);
+    };
+    powerUp.setConsumableQuantity(0);
 
     store().activateProduct(*products.find(0));
-    EXPECT_EQ(holdings(), std::tuple(500, 7, 2, 4.0, true));
+    EXPECT_EQ(holdings(), std::tuple(500, 7, 2, 4.0, true, 3));
+    EXPECT_EQ(boosts(), std::tuple(true, json(true), json(2.0), json(true), json(1.5)));
 
     billing().setStandardCurrencyCredits(300);
     startAheads = 1;
     scoreBonus = 2;
+    powerUp.setConsumableQuantity(1);
     store().deactivateProduct(*products.find(0));
-    EXPECT_EQ(holdings(), std::tuple(0, 0, 0, 0.0, false));
+    EXPECT_EQ(holdings(), std::tuple(0, 0, 0, 0.0, false, 0));
+    EXPECT_EQ(boosts(), std::tuple(false, json(false), json(1.0), json(false), json(1.0)))
+        << "a doubler that is taken back multiplies by 1";
 }
 
 using ShippedCatalogueTest = EconomyTest;

@@ -13,6 +13,8 @@ protected:
     // Products of the shop's catalogue.
     static constexpr int MEDIKITS = 0;
     static constexpr int FIRST_UPGRADE = 10;
+    static constexpr int REZ_KIT = 30;
+    static constexpr int START_AHEAD = 32;
     static constexpr int COIN_DOUBLER = 35;
     static constexpr int SMALLEST_PACK = 40;
     static constexpr int FIRST_PRICED_HERO = 103;

@@ -124,6 +124,66 @@ TEST_F(PurchaseTest, CoinsAreSpentOnlyOnAYesAndThePurchaseIsSavedAtOnce) {
                 HasSubstr(R"("id":"10","name":"Medikit I","premiumCurrency":"0","standardCurrency":"500")"));
 }
 
+TEST_F(PurchaseTest, APremiumPriceIsAskedAndPaidInGems) {
+    bootWith(1000);
+    Product& upgrade = product(FIRST_UPGRADE);
+    upgrade.currencyType = PREMIUM_GAME_CURRENCY;
+    billing().setPremiumCurrencyCredits(cost(upgrade.id));
+    store().purchase(upgrade.id);
+    EXPECT_THAT(player->texts(), Contains("Spend " + std::to_string(cost(upgrade.id)) + " gems on this?"));
+    answer(GAME_STATE_PURCHASE_CONFIRMATION, true);
+    EXPECT_EQ(std::tuple(coins(), billing().premiumCurrencyCredits(), upgrade.owned),
+              std::tuple(1000, 0, true));
+}
+
+TEST_F(PurchaseTest, TheMoreWindowHearsOfTheStoresAnswersAsTheShopDoes) {
+    bootWith(0);
+    player->tapInto("rightButtonC", GAME_STATE_MORE);
+    store().purchase(SMALLEST_PACK);
+    answerStore(BUY);
+    EXPECT_EQ(player->state(), GAME_STATE_PURCHASE_SUCCESSFUL);
+
+    player->tapInto("button1", GAME_STATE_MORE);
+    testStore().setConduct(Conduct::FAIL);
+    store().purchase(SMALLEST_PACK);
+    player->run(STORE_SECONDS);
+    EXPECT_EQ(player->state(), GAME_STATE_PURCHASE_FAILED);
+}
+
+TEST_F(PurchaseTest, AnOwnedProductIsNotSoldAgainAndSuppliesAreSoldAgainAndAgain) {
+    bootWith(0);
+    const Product& hero = product(FIRST_PRICED_HERO);
+    billing().setStandardCurrencyCredits(cost(hero.id) + 1);
+    buy(hero);
+    store().purchase(hero.id);
+    player->run(STORE_SECONDS);
+    EXPECT_EQ(std::tuple(player->state(), coins(), hero.owned), std::tuple(GAME_STATE_MAIN_MENU, 1, true))
+        << "an owned hero is not offered again";
+
+    for (const int id : {MEDIKITS, REZ_KIT, START_AHEAD}) {
+        SCOPED_TRACE(product(id).title());
+        billing().setStandardCurrencyCredits(2 * cost(id));
+        buy(product(id));
+        buy(product(id));
+        EXPECT_EQ(coins(), 0) << "each purchase is paid for";
+        EXPECT_FALSE(product(id).owned) << "a supply is never owned, so it can be bought again";
+    }
+}
+
+TEST_F(PurchaseTest, AStoreThatReportsWhatIsOwnedAgainShowsNoSuccessAndGivesNothingMore) {
+    bootWith(0);
+    openShop(BOOSTS_TAB);
+    tapRow(*player, COIN_DOUBLER);
+    answerStore(BUY);
+    player->tapInto("button1", GAME_STATE_SHOP);
+    const json bought = savedEffects();
+
+    billing().restorePurchases();
+    player->run(STORE_SECONDS);
+    EXPECT_EQ(player->state(), GAME_STATE_SHOP);
+    EXPECT_EQ(savedEffects(), bought);
+}
+
 TEST_F(PurchaseTest, AYesPaysForWhatTheDialogShowedAndNeverOverdraws) {
     bootWith(50'000);
     store().purchase(FIRST_UPGRADE);
@@ -152,6 +212,15 @@ TEST_F(PurchaseTest, AShortPlayerIsOfferedTheSmallestPackThatIsEnoughIfThereIsOn
                     Contains(HasSubstr(pack.title() + " for " + billing().getIAP(pack.iapId).priceText)));
         answer(GAME_STATE_CURRENCY_OFFER_PURCHASE_CONFIRMATION, false);
     }
+    // Of two packs that give as much, the one with the lower id.
+    const Product& twin = product(SMALLEST_PACK + 1);
+    twin.actions.front()->setData(product(SMALLEST_PACK).actions.front()->data());
+    hero.cost = 100 + gift(SMALLEST_PACK);
+    store().purchase(hero.id);
+    EXPECT_THAT(player->texts(),
+                Contains(HasSubstr(" for " + billing().getIAP(product(SMALLEST_PACK).iapId).priceText)));
+    answer(GAME_STATE_CURRENCY_OFFER_PURCHASE_CONFIRMATION, false);
+
     hero.cost = 1e7;
     store().purchase(hero.id);
     EXPECT_EQ(player->state(), GAME_STATE_NOT_ENOUGH_FUNDS_CONFIRMATION);

@@ -89,14 +89,20 @@ TEST_F(StatsTest, BonusesMultiplyWhatIsCountedAndAHeadStartCountsForTheRunOnly) 
     stats().elevatorPositionChanged({150});
     stats().addStandardCurrency(1);
     stats().addStandardCurrency(1);
-
     const LevelStats& level = stats().levelStats(1);
+    EXPECT_EQ(
+        std::tuple(stats().runStandardCurrency(), level.ACC_standardCurrency, level.MAX_standardCurrency),
+        std::tuple(2, 2, 2))
+        << "each sum is cut to a whole number";
+    stats().addStandardCurrency(3);
+
     EXPECT_EQ(stats().runDistance(), 1300);
     EXPECT_EQ(std::tuple(level.ACC_distance, stats().career().distance, level.MAX_distance),
               std::tuple(300.0, 300.0, 0.0));
     EXPECT_EQ(
         std::tuple(stats().runStandardCurrency(), level.ACC_standardCurrency, level.MAX_standardCurrency),
-        std::tuple(2, 2, 2));
+        std::tuple(6, 6, 6))
+        << "the bonus multiplies the coins of the run and of the level";
     EXPECT_EQ(stats().levelStats(0).ACC_distance, 0);
 }
 
@@ -228,6 +234,27 @@ TEST_F(StatsTest, TheCareerCountsEveryRunAndFallAndEachLevelKeepsItsBestRun) {
     EXPECT_EQ(stats().sessionRuns(), 2) << "a game reset leaves the runs of this launch";
     stats().runStarted();
     EXPECT_EQ(std::tuple(stats().totalRuns(), stats().sessionRuns()), std::tuple(1, 3));
+}
+
+TEST_F(StatsTest, TimeAndDistanceAreTestedNoMoreOftenThanEveryTwoSecondsOfTheGameClock) {
+    boot();
+    const Product& longRun = easiest(ACHIEVEMENT_CATEGORY_STAY_ALIVE_FOR_N_MINUTES);
+    const Product& farTravel = easiest(ACHIEVEMENT_CATEGORY_REACH_DISTANCE_N_ALL_TIME);
+    Game::instance().setChosenLevelId(longRun.customData["levelId"].integer());
+    const auto report = [](double seconds, double floors) {
+        stats().addTime(seconds);
+        stats().elevatorPositionChanged({floors * FLOOR_HEIGHT});
+    };
+    player->run(2.5);
+    stats().reset();
+
+    report(longRun.target - 1, farTravel.target - 1);
+    player->run(1);
+    report(1, 1);
+    EXPECT_FALSE(longRun.earned || farTravel.earned) << "a second after the last test is too soon";
+    player->run(1.5);
+    report(0, 0);
+    EXPECT_TRUE(longRun.earned && farTravel.earned) << "two seconds after the last test, both are tested";
 }
 
 TEST_F(StatsTest, ABossAchievementLooksAtEveryHero) {

@@ -38,8 +38,10 @@ double amountGiven(const GameAction& action, int currencyType) {
     return gift && gift->currencyType() == currencyType ? gift->value() : 0;
 }
 
-/// The smallest pack that covers the shortfall, or null.
-Product* getCurrencyPack(int currencyType, int shortfall) {
+/// The pack that gives the least of the product's currency and still covers what the balance lacks, or null.
+Product* getCurrencyPack(const Product& product, const Billing& billing) {
+    const int currencyType = product.currencyType;
+    const int shortfall = toInt(product.cost - billing.credits(currencyType));
     Product* best = nullptr;
     double bestAmount = OFFER_LIMIT;
     for (Product& pack : GameBase::store().products()) {
@@ -80,17 +82,11 @@ PurchaseFlow::PurchaseFlow(Billing& billing, BillingExt& store, StateManager& st
                        [this](const TransitionData& transition) { onEnterStarted(transition); });
     subscriptions_.add(states, EVENT_EXIT_FINISHED,
                        [this](const TransitionData& transition) { onExitFinished(transition); });
-    subscriptions_.add(states, EVENT_RAISE, [this] {
-        if (restoreFailureUntold_) {
-            onRestoreFailed();
-        }
-    });
 
     subscriptions_.add(store, EVENT_BILLING_EXT_PURCHASE_SUCCEEDED,
                        [this](std::string_view sku) { onPurchaseSucceeded(sku); });
     subscriptions_.add(store, EVENT_BILLING_EXT_PURCHASE_FAILED, [this] { onPurchaseFailed(); });
-    subscriptions_.add(store, EVENT_BILLING_EXT_PURCHASE_CANCELLED,
-                       [] { GameBase::extensions().flurryLogEvent(FLURRY_EVENT_IAP_CANCELLED); });
+    subscriptions_.add(store, EVENT_BILLING_EXT_PURCHASE_CANCELLED, [this] { onPurchaseCancelled(); });
     subscriptions_.add(store, EVENT_BILLING_EXT_PURCHASE_REFUNDED,
                        [this](std::string_view sku) { onPurchaseRefunded(sku); });
     subscriptions_.add(store, EVENT_BILLING_EXT_RESTORE_FAILED, [this] { onRestoreFailed(); });
@@ -99,38 +95,38 @@ PurchaseFlow::PurchaseFlow(Billing& billing, BillingExt& store, StateManager& st
 void PurchaseFlow::purchaseItem(Product& product) {
     switch (product.currencyType) {
     case REAL_MONEY_CURRENCY:
-        doPurchaseItem(product); // The store asks for its own confirmation.
+        // The store asks for its own confirmation.
+        doPurchaseItem(product);
         break;
     case STANDARD_GAME_CURRENCY:
     case PREMIUM_GAME_CURRENCY:
         if (canAfford(product)) {
-            ask(GAME_STATE_PURCHASE_CONFIRMATION, product);
+            doConfirmPurchase(product);
+        } else if (Product* pack = build().isBrowser() ? nullptr : getCurrencyPack(product, billing_)) {
+            doOfferPurchaseCurrency(*pack);
         } else {
-            offerCurrencyFor(product);
+            doShowNotEnoughFunds();
         }
         break;
-    default: break;
+    default: break; // It has no price.
     }
 }
 
 void PurchaseFlow::restorePurchases() {
-    store_.restorePurchases();
+    doRestorePurchases();
     GameBase::extensions().flurryLogEvent(FLURRY_EVENT_IN_APPS_RESTORE_REQUEST);
 }
 
-void PurchaseFlow::ask(std::string_view dialog, Product& product) {
-    requested_ = &product;
-    states_.pushState(dialog);
-    requested_ = nullptr;
+void PurchaseFlow::doConfirmPurchase(Product& product) {
+    ask(GAME_STATE_PURCHASE_CONFIRMATION, product);
 }
 
-void PurchaseFlow::offerCurrencyFor(const Product& product) {
-    const int shortfall = toInt(product.cost - billing_.credits(product.currencyType));
-    if (Product* pack = build().isBrowser() ? nullptr : getCurrencyPack(product.currencyType, shortfall)) {
-        ask(GAME_STATE_CURRENCY_OFFER_PURCHASE_CONFIRMATION, *pack);
-    } else {
-        states_.pushState(GAME_STATE_NOT_ENOUGH_FUNDS_CONFIRMATION);
-    }
+void PurchaseFlow::doOfferPurchaseCurrency(Product& pack) {
+    ask(GAME_STATE_CURRENCY_OFFER_PURCHASE_CONFIRMATION, pack);
+}
+
+void PurchaseFlow::doShowNotEnoughFunds() {
+    states_.pushState(GAME_STATE_NOT_ENOUGH_FUNDS_CONFIRMATION);
 }
 
 void PurchaseFlow::doPurchaseItem(Product& product) {
@@ -140,9 +136,23 @@ void PurchaseFlow::doPurchaseItem(Product& product) {
         billing_.addCredits(product.currencyType, -product.cost);
         billing_.dispatch(EVENT_PRODUCT_PURCHASED, product);
     } else {
-        // A refund has taken the coins while the dialog was open.
-        states_.pushState(GAME_STATE_NOT_ENOUGH_FUNDS_CONFIRMATION);
+        // A refund has taken the coins while the question was open.
+        doShowNotEnoughFunds();
     }
+}
+
+void PurchaseFlow::doRestorePurchases() {
+    store_.restorePurchases();
+}
+
+void PurchaseFlow::ask(std::string_view question, Product& product) {
+    // The state machine drops a push while it is in a transition, or while the question is up already; the
+    // question that is up goes on asking about its own product.
+    if (states_.transitioning() || states_.isStateStacked(question)) {
+        return;
+    }
+    pending_ = &product;
+    states_.pushState(question);
 }
 
 bool PurchaseFlow::canAfford(const Product& product) const {
@@ -154,7 +164,7 @@ void PurchaseFlow::onEnterStarted(const TransitionData& transition) {
     if (dialog == GAME_STATE_RESTORE_INAPP_PURCHASES) {
         restorePurchases();
     } else if (isQuestion(dialog)) {
-        shown_ = requested_;
+        shown_ = std::exchange(pending_, nullptr);
         if (auto* window = windowOf<BaseConfirmationWindow>(dialog); window && shown_) {
             window->setMessage(dialog == GAME_STATE_PURCHASE_CONFIRMATION
                                    ? confirmationMessage(*shown_)
@@ -167,6 +177,8 @@ void PurchaseFlow::onExitFinished(const TransitionData& transition) {
     if (!isQuestion(transition.fromId())) {
         return;
     }
+    // A yes to the offer sends the pack to the store. What the player wanted first is not bought with it:
+    // they buy it again once the pack's coins have arrived.
     Product* product = std::exchange(shown_, nullptr);
     if (product && !product->owned && transition.data["purchase"].boolean()) {
         doPurchaseItem(*product);
@@ -178,6 +190,7 @@ void PurchaseFlow::onPurchaseSucceeded(std::string_view sku) {
     if (!product) {
         return;
     }
+    // Asked before the shop hears of it, so that a product that the store reports again shows nothing.
     if (!product->owned && shopIsOnTop()) {
         states_.pushState(GAME_STATE_PURCHASE_SUCCESSFUL);
     }
@@ -191,6 +204,10 @@ void PurchaseFlow::onPurchaseFailed() {
     GameBase::extensions().flurryLogEvent(FLURRY_EVENT_IAP_FAILED);
 }
 
+void PurchaseFlow::onPurchaseCancelled() {
+    GameBase::extensions().flurryLogEvent(FLURRY_EVENT_IAP_CANCELLED);
+}
+
 void PurchaseFlow::onPurchaseRefunded(std::string_view sku) {
     if (Product* product = billing_.resolveProduct(sku)) {
         billing_.dispatch(EVENT_PRODUCT_REFUNDED, *product);
@@ -199,7 +216,15 @@ void PurchaseFlow::onPurchaseRefunded(std::string_view sku) {
 }
 
 void PurchaseFlow::onRestoreFailed() {
-    restoreFailureUntold_ = states_.currentStateId() == GAME_STATE_RESTORE_INAPP_PURCHASES;
+    if (states_.currentStateId() == GAME_STATE_RESTORE_INAPP_PURCHASES) {
+        // Not over the restore dialog itself: the player hears of it once that dialog has closed.
+        untoldRestoreFailure_ = states_.on(EVENT_RAISE, [this] {
+            untoldRestoreFailure_.cancel();
+            onRestoreFailed();
+        });
+        return;
+    }
+    untoldRestoreFailure_.cancel();
     if (shopIsOnTop() || states_.currentStateId() == GAME_STATE_SETTINGS) {
         states_.pushState(GAME_STATE_RESTORE_PURCHASES_FAILED);
     }
