@@ -110,11 +110,11 @@ TEST_F(AdsTest, PointsThatWaitDuringTheStartUpAreNotLostUnderTheSave) {
     setup.save["billing"]["standardCurrencyCredits"] = 1000;
     launch();
     standIns().offerWall().addPoints(40);
-    while (player->state() != GAME_STATE_MAIN_MENU) {
+    player->waitUntil("the main menu, with the game sent away and brought back every frame", [&] {
         player->interrupt();
-        player->step();
         standIns().rating().resetConditions();
-    }
+        return player->state() == GAME_STATE_MAIN_MENU;
+    });
     player->tap("rightButtonC");
     expectNotice(40);
     EXPECT_EQ(coins(), 1040);
