@@ -125,15 +125,15 @@ TEST_F(PurchaseTest, CoinsAreSpentOnlyOnAYesAndThePurchaseIsSavedAtOnce) {
 }
 
 TEST_F(PurchaseTest, APremiumPriceIsAskedAndPaidInGems) {
+    setup.save["billing"]["premiumCurrencyCredits"] = 5000;
     bootWith(1000);
     Product& upgrade = product(FIRST_UPGRADE);
     upgrade.currencyType = PREMIUM_GAME_CURRENCY;
-    billing().setPremiumCurrencyCredits(cost(upgrade.id));
     store().purchase(upgrade.id);
     EXPECT_THAT(player->texts(), Contains("Spend " + std::to_string(cost(upgrade.id)) + " gems on this?"));
     answer(GAME_STATE_PURCHASE_CONFIRMATION, true);
     EXPECT_EQ(std::tuple(coins(), billing().premiumCurrencyCredits(), upgrade.owned),
-              std::tuple(1000, 0, true));
+              std::tuple(1000, 5000 - cost(upgrade.id), true));
 }
 
 TEST_F(PurchaseTest, TheMoreWindowHearsOfTheStoresAnswersAsTheShopDoes) {
@@ -159,6 +159,10 @@ TEST_F(PurchaseTest, AnOwnedProductIsNotSoldAgainAndSuppliesAreSoldAgainAndAgain
     player->run(STORE_SECONDS);
     EXPECT_EQ(std::tuple(player->state(), coins(), hero.owned), std::tuple(GAME_STATE_MAIN_MENU, 1, true))
         << "an owned hero is not offered again";
+    product(FIRST_UPGRADE).cost = 0;
+    store().actionTriggered(FIRST_UPGRADE);
+    player->run(STORE_SECONDS);
+    EXPECT_EQ(player->state(), GAME_STATE_MAIN_MENU) << "the row of what costs nothing sells nothing";
 
     for (const int id : {MEDIKITS, REZ_KIT, START_AHEAD}) {
         SCOPED_TRACE(product(id).title());

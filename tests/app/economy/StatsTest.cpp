@@ -80,10 +80,9 @@ TEST(KillStreakTest, CountsKillsThatFollowWithinASecondAndClosesASecondAfterTheL
 }
 
 TEST_F(StatsTest, BonusesMultiplyWhatIsCountedAndAHeadStartCountsForTheRunOnly) {
+    setup.save["stats"] = {{"runStandardCurrencyBonus", 1.5}, {"runDistanceBonus", 2}};
     boot();
     Game::instance().setChosenLevelId(1);
-    stats().career().runStandardCurrencyBonus = 1.5;
-    stats().career().runDistanceBonus = 2;
 
     stats().setRunDistance(1000);
     stats().elevatorPositionChanged({150});
@@ -293,6 +292,18 @@ TEST_F(StatsTest, LevelsPayAgainUntilAllAreEarnedAndTheGameRestartsAndTheirColle
     EXPECT_EQ(easiest(ACHIEVEMENT_CATEGORY_COMPLETE_LEVEL).view->specialText, "");
 }
 
+TEST_F(StatsTest, TheCountOfUnseenAchievementsIsSavedAndAResetClearsIt) {
+    boot();
+    const int levelId = easiest(ACHIEVEMENT_CATEGORY_COMPLETE_LEVEL).target;
+    complete(levelId);
+    complete(levelId);
+    EXPECT_EQ(stats().unseenAchievements(), 2) << "every earning counts, also one earned again";
+    player->restart();
+    EXPECT_EQ(stats().unseenAchievements(), 2) << "the count is saved";
+    stats().erase();
+    EXPECT_EQ(stats().unseenAchievements(), 0);
+}
+
 TEST_F(StatsTest, ARefundedUpgradeTakesItsAchievementAndRewardBack) {
     boot();
     const Product& achievement = easiest(ACHIEVEMENT_CATEGORY_PURCHASE_N_POWER_UP_UPGRADES);
@@ -305,7 +316,9 @@ TEST_F(StatsTest, ARefundedUpgradeTakesItsAchievementAndRewardBack) {
     EXPECT_EQ(std::tuple(achievement.earned, coins(), stats().unseenAchievements()), std::tuple(false, 0, 0));
 
     store().activateProduct(product(FIRST_UPGRADE));
-    EXPECT_TRUE(achievement.earned);
+    store().activateProduct(product(FIRST_UPGRADE + achievement.target));
+    store().deactivateProduct(product(FIRST_UPGRADE));
+    EXPECT_TRUE(achievement.earned) << "as many upgrades as the target keep it";
 }
 
 TEST_F(StatsTest, RunsWonAndLostAreCountedPaidAnnouncedAndSaved) {

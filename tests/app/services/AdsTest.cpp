@@ -110,14 +110,11 @@ TEST_F(AdsTest, PointsThatWaitDuringTheStartUpAreNotLostUnderTheSave) {
     setup.save["billing"]["standardCurrencyCredits"] = 1000;
     launch();
     standIns().offerWall().addPoints(40);
-    constexpr int FRAMES_ALLOWED = 600;
-    for (int frames = 0; player->state() != GAME_STATE_MAIN_MENU; ++frames) {
-        ASSERT_LT(frames, FRAMES_ALLOWED)
-            << "the start-up never reached the main menu; it stands in " << player->state();
+    player->waitUntil("the main menu, with the game sent away and brought back every frame", [&] {
         player->interrupt();
-        player->step();
         standIns().rating().resetConditions();
-    }
+        return player->state() == GAME_STATE_MAIN_MENU;
+    });
     player->tap("rightButtonC");
     expectNotice(40);
     EXPECT_EQ(coins(), 1040);
