@@ -79,12 +79,13 @@ private:
     platform::Point pivotOf(const Key& key) const;
     void dress(Part& part, const Key& key, const Blend& blend);
     void poseObject(const Ref& ref, std::size_t depth);
+    void prefetch(const MainKey& key) const;
 
     std::shared_ptr<const ScmlData> document_;
     const AnimationData& data_;
     std::shared_ptr<const TexturePack> pack_;
     std::vector<Part> parts_; ///< By timeline id; a bone's stays empty.
-    std::vector<Transform> boneTransforms_;
+    std::vector<ParentTransform> boneTransforms_;
     int currentTime_ = 0;
     int currentKeyIndex_ = 0;
     double speed_ = 1;

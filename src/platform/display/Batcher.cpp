@@ -42,15 +42,31 @@ void Batcher::addImage(const DrawState& state, const Rect& area, const Texture& 
 
 void Batcher::addImage(const DrawState& state, const Rect& area, const Texture& texture, Color tint,
                        const Corners& source) {
+    if (texture && !area.empty()) {
+        addImage(state, area, texture, tint, onSheet(texture, source));
+    }
+}
+
+Batcher::SheetCorners Batcher::onSheet(const Texture& texture, const Corners& source) {
+    const Rect& uv = texture.uv();
+    SheetCorners corners{};
+    for (std::size_t i = 0; i < CORNERS; ++i) {
+        // Back ends refuse coordinates beyond the sheet, even by a rounding error.
+        corners[i] = {static_cast<float>(std::clamp(uv.x + source[i].x * uv.width, 0.0, 1.0)),
+                      static_cast<float>(std::clamp(uv.y + source[i].y * uv.height, 0.0, 1.0))};
+    }
+    return corners;
+}
+
+void Batcher::addImage(const DrawState& state, const Rect& area, const Texture& texture, Color tint,
+                       const SheetCorners& corners) {
     if (!texture || area.empty()) {
         return;
     }
     Vertex* quad = addQuad(state, area, texture.sheet()->gpuTexture(state.desaturated), tint);
-    const Rect& uv = texture.uv();
     for (std::size_t i = 0; i < CORNERS; ++i) {
-        // Back ends refuse coordinates beyond the sheet, even by a rounding error.
-        quad[i].u = static_cast<float>(std::clamp(uv.x + source[i].x * uv.width, 0.0, 1.0));
-        quad[i].v = static_cast<float>(std::clamp(uv.y + source[i].y * uv.height, 0.0, 1.0));
+        quad[i].u = corners[i][0];
+        quad[i].v = corners[i][1];
     }
 }
 
