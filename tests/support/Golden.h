@@ -15,7 +15,8 @@ namespace tests {
 /// instead, for a reviewer to read in the diff.
 inline void expectMatchesGolden(std::string_view name, const std::string& actual) {
     const std::string path = std::string(GRAVESHAFT_TESTS_DIR) + "/golden/" + std::string(name) + ".txt";
-    if (const char* rewrite = std::getenv("GRAVESHAFT_REWRITE_GOLDEN"); rewrite && std::string_view(rewrite) == "1") {
+    if (const char* rewrite = std::getenv("GRAVESHAFT_REWRITE_GOLDEN");
+        rewrite && std::string_view(rewrite) == "1") {
         std::ofstream(path, std::ios::binary) << actual;
         return;
     }
@@ -37,9 +38,9 @@ inline void expectMatchesGolden(std::string_view name, const std::string& actual
             break;
         }
         if (!moreWanted || !moreGot || wantedLine != gotLine) {
-            ADD_FAILURE() << name << " differs from " << path << " at line " << line << "\n  expected: "
-                          << (moreWanted ? wantedLine : "(the end)") << "\n  actual:   "
-                          << (moreGot ? gotLine : "(the end)")
+            ADD_FAILURE() << name << " differs from " << path << " at line " << line
+                          << "\n  expected: " << (moreWanted ? wantedLine : "(the end)")
+                          << "\n  actual:   " << (moreGot ? gotLine : "(the end)")
                           << "\nIf the change is meant, run `make golden` and review the diff.";
             return;
         }
