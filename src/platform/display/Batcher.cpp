@@ -19,6 +19,37 @@ Batcher::Corners cornersOf(const Rect& rect) {
 
 Batcher::Batcher() : vertices_(USUAL_QUADS * CORNERS) {}
 
+/// Inlined into its two callers, since it runs for every quad.
+[[gnu::always_inline]] inline Vertex* Batcher::addQuad(const DrawState& state, const Rect& area,
+                                                       GpuTexture* texture, Color color) {
+    const BlendMode blend =
+        state.blend == BlendMode::NONE && state.alpha < 1 ? BlendMode::NORMAL : state.blend;
+    const bool sameClip = state.clip ? batch_.clip == *state.clip : !batch_.clip;
+    if (texture != batch_.texture || blend != batch_.blend || !sameClip) {
+        flush();
+        batch_ = {texture, blend, state.clip ? std::optional(*state.clip) : std::nullopt};
+    }
+    if (used_ == vertices_.size()) {
+        vertices_.resize(2 * used_);
+    }
+
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): alpha is not negative, and this runs for every quad.
+    const auto alpha = static_cast<std::uint8_t>(state.alpha * 255 + 0.5);
+    Rgba tint{static_cast<std::uint8_t>(color >> 16), static_cast<std::uint8_t>(color >> 8),
+              static_cast<std::uint8_t>(color), alpha};
+    if (state.desaturated) {
+        tint.red = tint.green = tint.blue = luma(tint.red, tint.green, tint.blue);
+    }
+    Vertex* quad = &vertices_[used_];
+    used_ += CORNERS;
+    const Corners corners = cornersOf(area);
+    for (std::size_t i = 0; i < CORNERS; ++i) {
+        const Point point = state.transform.apply(corners[i]);
+        quad[i] = {static_cast<float>(point.x), static_cast<float>(point.y), tint};
+    }
+    return quad;
+}
+
 void Batcher::render(DisplayObject& root, Renderer& renderer) {
     renderer_ = &renderer;
     used_ = 0;
@@ -74,35 +105,6 @@ void Batcher::addSolid(const DrawState& state, const Rect& area, Color color) {
     if (!area.empty()) {
         addQuad(state, area, nullptr, color);
     }
-}
-
-Vertex* Batcher::addQuad(const DrawState& state, const Rect& area, GpuTexture* texture, Color color) {
-    const BlendMode blend =
-        state.blend == BlendMode::NONE && state.alpha < 1 ? BlendMode::NORMAL : state.blend;
-    const bool sameClip = state.clip ? batch_.clip == *state.clip : !batch_.clip;
-    if (texture != batch_.texture || blend != batch_.blend || !sameClip) {
-        flush();
-        batch_ = {texture, blend, state.clip ? std::optional(*state.clip) : std::nullopt};
-    }
-    if (used_ == vertices_.size()) {
-        vertices_.resize(2 * used_);
-    }
-
-    // NOLINTNEXTLINE(bugprone-incorrect-roundings): alpha is not negative, and this runs for every quad.
-    const auto alpha = static_cast<std::uint8_t>(state.alpha * 255 + 0.5);
-    Rgba tint{static_cast<std::uint8_t>(color >> 16), static_cast<std::uint8_t>(color >> 8),
-              static_cast<std::uint8_t>(color), alpha};
-    if (state.desaturated) {
-        tint.red = tint.green = tint.blue = luma(tint.red, tint.green, tint.blue);
-    }
-    Vertex* quad = &vertices_[used_];
-    used_ += CORNERS;
-    const Corners corners = cornersOf(area);
-    for (std::size_t i = 0; i < CORNERS; ++i) {
-        const Point point = state.transform.apply(corners[i]);
-        quad[i] = {static_cast<float>(point.x), static_cast<float>(point.y), tint};
-    }
-    return quad;
 }
 
 void Batcher::flush() {

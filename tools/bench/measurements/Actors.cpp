@@ -15,7 +15,7 @@ using namespace app;
 constexpr std::array TROUPE{0, 1, 2, 20, 21, 22, 23, 24, 25, 26};
 constexpr std::array CROWDS{10, 100, 1000};
 /// In each round every crowd plays two frames. Enough that the median of two runs agrees within a percent.
-constexpr int ROUNDS = 1000;
+constexpr int ROUNDS = 3000;
 constexpr int FRAMES_PER_SEQUENCE = 50;
 constexpr double FRAME_SECONDS = 1.0 / 60;
 /// A crowd that outgrows the processor's caches may cost this much more for each actor.
