@@ -109,7 +109,6 @@ void Animation::findMainKey() {
 void Animation::redraw() {
     findMainKey();
     const MainKey& key = mainKey(currentKeyIndex_);
-    prefetch(key);
     for (const std::size_t hidden : key.timelineIDsToRemove) {
         if (Image& image = *parts_[hidden].image; image.parent() == this)
             image.setVisible(false);
@@ -119,27 +118,6 @@ void Animation::redraw() {
         boneTransforms_.emplace_back(place(bone, blendOf(*bone.key)));
     for (std::size_t depth = 0; depth < key.objectRefs.size(); ++depth)
         poseObject(key.objectRefs[depth], depth);
-}
-
-/// A pose reads keys and writes images that lie all over memory, and after a frame has been drawn few of them
-/// are still in the caches. Asking for all of them first lets their fetches overlap, instead of each waiting
-/// for the one before.
-void Animation::prefetch(const MainKey& key) const {
-    constexpr std::size_t LINE = 64;
-    const auto fetch = [](const void* start, std::size_t size) {
-        const auto* bytes = static_cast<const char*>(start);
-        for (std::size_t offset = 0; offset < size; offset += LINE) {
-            __builtin_prefetch(bytes + offset);
-        }
-    };
-    // A key is read with its partner, which follows it.
-    for (const Ref& bone : key.boneRefs) {
-        fetch(bone.key, 2 * sizeof(Key));
-    }
-    for (const Ref& object : key.objectRefs) {
-        fetch(object.key, 2 * sizeof(Key));
-        fetch(parts_[object.timeline->id].image.get(), sizeof(Image));
-    }
 }
 
 Animation::Blend Animation::blendOf(const Key& key) const {

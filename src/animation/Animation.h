@@ -79,7 +79,6 @@ private:
     platform::Point pivotOf(const Key& key) const;
     void dress(Part& part, const Key& key, const Blend& blend);
     void poseObject(const Ref& ref, std::size_t depth);
-    void prefetch(const MainKey& key) const;
 
     std::shared_ptr<const ScmlData> document_;
     const AnimationData& data_;
