@@ -14,8 +14,10 @@ using namespace app;
 /// Every crowd is a number of these troupes, so that all do the same work for each actor.
 constexpr std::array TROUPE{0, 1, 2, 20, 21, 22, 23, 24, 25, 26};
 constexpr std::array CROWDS{10, 100, 1000};
-/// In each round every crowd plays two frames. Enough that the median of two runs agrees within a percent.
-constexpr int ROUNDS = 3000;
+/// In each round every crowd takes a turn of one frame and then this many measured ones.
+constexpr std::size_t FRAMES_PER_TURN = 8;
+/// Enough that the median of two runs agrees within a percent.
+constexpr int ROUNDS = 400;
 constexpr int FRAMES_PER_SEQUENCE = 50;
 constexpr double FRAME_SECONDS = 1.0 / 60;
 /// A crowd that outgrows the processor's caches may cost this much more for each actor.
@@ -69,20 +71,28 @@ Figures measure() {
     for (const int size : CROWDS) {
         crowds.push_back(std::make_unique<Crowd>(size));
     }
-    // The crowds take turns, so that what else the machine does weighs on all alike. Each plays one frame
-    // unmeasured first, so that it is measured in its own steady state, as if it were alone.
+    // The crowds take turns, so that what else the machine does weighs on all alike. A turn is a run of
+    // frames, the first unmeasured, so that each crowd is measured in its own steady state, much as if it were
+    // alone; the median of the measured ones counts.
     std::vector<std::vector<double>> perActor(CROWDS.size());
     for (auto& samples : perActor) {
         samples.reserve(ROUNDS);
     }
     std::vector<double> growths;
     growths.reserve(ROUNDS);
+    std::array<int, CROWDS.size()> frames{};
+    std::array<double, FRAMES_PER_TURN> turn{};
     const std::size_t allocations = allocationsIn([&] {
         for (int round = 0; round < ROUNDS; ++round) {
             for (std::size_t crowd = 0; crowd < crowds.size(); ++crowd) {
-                crowds[crowd]->advance(2 * round);
-                const double milliseconds = millisecondsOf([&] { crowds[crowd]->advance(2 * round + 1); });
-                perActor[crowd].push_back(milliseconds * 1000 / CROWDS[crowd]);
+                crowds[crowd]->advance(frames[crowd]++);
+                for (double& milliseconds : turn) {
+                    milliseconds = millisecondsOf([&] { crowds[crowd]->advance(frames[crowd]); });
+                    ++frames[crowd];
+                }
+                const auto middle = turn.begin() + FRAMES_PER_TURN / 2;
+                std::nth_element(turn.begin(), middle, turn.end());
+                perActor[crowd].push_back(*middle * 1000 / CROWDS[crowd]);
             }
             growths.push_back(perActor.back().back() / perActor.front().back());
         }
