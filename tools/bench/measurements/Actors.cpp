@@ -72,8 +72,8 @@ Figures measure() {
         crowds.push_back(std::make_unique<Crowd>(size));
     }
     // The crowds take turns, so that what else the machine does weighs on all alike. A turn is a run of
-    // frames, the first unmeasured, so that each crowd is measured in its own steady state, much as if it were
-    // alone; the median of the measured ones counts.
+    // frames, the first unmeasured, so that each crowd is measured in its own steady state, much as if it
+    // were alone; the median of the measured ones counts.
     std::vector<std::vector<double>> perActor(CROWDS.size());
     for (auto& samples : perActor) {
         samples.reserve(ROUNDS);
