@@ -115,7 +115,7 @@ void Animation::redraw() {
     }
     boneTransforms_.clear();
     for (const Ref& bone : key.boneRefs)
-        boneTransforms_.push_back(place(bone, blendOf(*bone.key)));
+        boneTransforms_.emplace_back(place(bone, blendOf(*bone.key)));
     for (std::size_t depth = 0; depth < key.objectRefs.size(); ++depth)
         poseObject(key.objectRefs[depth], depth);
 }

@@ -84,7 +84,7 @@ private:
     const AnimationData& data_;
     std::shared_ptr<const TexturePack> pack_;
     std::vector<Part> parts_; ///< By timeline id; a bone's stays empty.
-    std::vector<Transform> boneTransforms_;
+    std::vector<ParentTransform> boneTransforms_;
     int currentTime_ = 0;
     int currentKeyIndex_ = 0;
     double speed_ = 1;

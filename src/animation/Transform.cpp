@@ -30,13 +30,19 @@ void Transform::transformLerp(const Transform& target, double tweenFactor, int s
     alpha += (target.alpha - alpha) * tweenFactor;
 }
 
+ParentTransform::ParentTransform(const Transform& placed)
+    : transform(placed), sine(std::sin(placed.angle * PI_180)), cosine(std::cos(placed.angle * PI_180)) {}
+
 void Transform::applyParentTransform(const Transform& parent) {
+    applyParentTransform(ParentTransform(parent));
+}
+
+void Transform::applyParentTransform(const ParentTransform& turned) {
+    const Transform& parent = turned.transform;
     const double scaledX = x * parent.scaleX;
     const double scaledY = y * parent.scaleY;
-    const double sine = std::sin(parent.angle * PI_180);
-    const double cosine = std::cos(parent.angle * PI_180);
-    x = scaledX * cosine - scaledY * sine + parent.x;
-    y = scaledX * sine + scaledY * cosine + parent.y;
+    x = scaledX * turned.cosine - scaledY * turned.sine + parent.x;
+    y = scaledX * turned.sine + scaledY * turned.cosine + parent.y;
     angle += parent.angle;
     scaleX *= parent.scaleX;
     scaleY *= parent.scaleY;

@@ -2,6 +2,8 @@
 
 namespace animation {
 
+struct ParentTransform;
+
 /// The place of a bone or an image in the document's axes: y up, degrees counter-clockwise.
 struct Transform {
     double x = 0;
@@ -18,6 +20,17 @@ struct Transform {
     void transformLerp(const Transform& target, double tweenFactor, int spin);
     /// Turns a transform that is relative to `parent` into one in the parent's own space.
     void applyParentTransform(const Transform& parent);
+    void applyParentTransform(const ParentTransform& parent);
+};
+
+/// A bone's transform with the turn that places its children, worked out once for all of them.
+struct ParentTransform {
+    ParentTransform() = default;
+    explicit ParentTransform(const Transform& placed);
+
+    Transform transform;
+    double sine = 0;
+    double cosine = 1;
 };
 
 } // namespace animation

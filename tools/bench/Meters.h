@@ -8,12 +8,22 @@ namespace tools::bench {
 
 /// How often this thread has called `operator new`. What C libraries take from `malloc` is not counted.
 std::size_t allocationCount();
+/// How often this thread has taken memory from the C library's heap, for whatever library, `operator new`
+/// included. Under the address sanitizer, which keeps the heap itself, only `operator new` is counted.
+std::size_t heapAllocationCount();
 
 template <typename Work>
 std::size_t allocationsIn(Work&& work) {
     const std::size_t before = allocationCount();
     work();
     return allocationCount() - before;
+}
+
+template <typename Work>
+std::size_t heapAllocationsIn(Work&& work) {
+    const std::size_t before = heapAllocationCount();
+    work();
+    return heapAllocationCount() - before;
 }
 
 template <typename Work>

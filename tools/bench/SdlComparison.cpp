@@ -17,6 +17,7 @@ Figures SdlComparison::compare(int frames, const std::function<void()>& step,
                                const std::function<void()>& draw) {
     std::vector<double> whole;
     std::vector<double> bare;
+    std::vector<double> ratios;
     for (int frame = 0; frame < frames; ++frame) {
         const double stepTime = millisecondsOf(step);
         batches_.clear();
@@ -24,18 +25,26 @@ Figures SdlComparison::compare(int frames, const std::function<void()>& step,
         draw();
         recording_ = false;
 
-        // Whichever is drawn second finds the caches warm, so they take turns.
+        // Whichever is drawn second finds the caches warm, so they take turns. The two halves of a pair are
+        // drawn back to back, so that whatever else the machine does weighs on both alike.
+        double wholeTime = 0;
+        double bareTime = 0;
         for (const bool isBare : {frame % 2 == 0, frame % 2 != 0}) {
             const double time = millisecondsOf([&] {
                 isBare ? replay() : draw();
                 waitForPixels();
             });
-            isBare ? bare.push_back(time) : whole.push_back(stepTime + time);
+            (isBare ? bareTime : wholeTime) = time;
         }
+        whole.push_back(stepTime + wholeTime);
+        bare.push_back(bareTime);
+        ratios.push_back(whole.back() / bareTime);
     }
     return {{"whole frame, median", median(whole), "ms"},
             {"same vertices straight to SDL, median", median(bare), "ms"},
-            {"frame time against bare SDL", median(whole) / median(bare), "x", RATIO_LIMIT}};
+            {"frame against bare SDL, first quartile of the pairs", percentile(ratios, 0.25), "x"},
+            {"frame against bare SDL, third quartile of the pairs", percentile(ratios, 0.75), "x"},
+            {"frame against bare SDL, median of the pairs", median(ratios), "x", RATIO_LIMIT}};
 }
 
 std::unique_ptr<GpuTexture> SdlComparison::createTexture(PixelSource pixels) {

@@ -13,8 +13,9 @@ class SdlComparison final : public platform::Renderer {
 public:
     explicit SdlComparison(platform::Size stage) : canvas_(stage) {}
 
-    /// Runs `step` and `draw` for that many frames, each with a bare replay beside it. Gives the two median
-    /// times and their ratio, which has the limit.
+    /// Runs `step` and `draw` for that many frames, each with a bare replay beside it: a pair. Gives the two
+    /// median times and the spread of the pairs' ratios, whose median has the limit. Whatever else the
+    /// machine does for longer than a pair weighs on both halves alike, and hardly moves their ratio.
     Figures compare(int frames, const std::function<void()>& step, const std::function<void()>& draw);
 
     /// Of the latest frame.

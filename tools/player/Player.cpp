@@ -101,7 +101,8 @@ void Player::launch() {
                                                                            .seed = setup_.seed,
                                                                            .appFolder = GRAVESHAFT_APP_DIR,
                                                                            .stores = setup_.stores,
-                                                                           .renderer = setup_.renderer});
+                                                                           .renderer = setup_.renderer,
+                                                                           .locale = setup_.locale});
     if (setup_.prepare) {
         setup_.prepare(*host_);
     }

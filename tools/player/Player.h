@@ -26,6 +26,8 @@ struct Setup {
     std::shared_ptr<platform::MemoryStores> stores;
     /// Null to draw nothing. It must outlive the player.
     platform::Renderer* renderer = nullptr;
+    /// Null for the headless host's own. It must outlive the player.
+    const platform::Locale* locale = nullptr;
     /// Called before the application is made, to patch files, say.
     std::function<void(platform::HeadlessHost&)> prepare;
 };

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -15,6 +18,13 @@ namespace {
 /// Enough for the largest double with all its separators.
 constexpr int MAX_LENGTH = 512;
 constexpr int MAX_UTF8_BYTES_PER_UNIT = 3;
+/// Every whole number up to this is a double of its own, whose shortest spelling is all its digits.
+constexpr double LARGEST_EXACT_WHOLE = 9007199254740992.0;
+/// Whole numbers that show every way of grouping: a locale whose own writing of them differs from ICU's on
+/// any of these is left to ICU.
+constexpr std::array<double, 16> SAMPLES{0,      7,       12,       123,       1234,       12345,
+                                         123456, 1234567, 12345678, 123456789, 1234567890, 12345678901234,
+                                         -7,     -1234,   -12345,   -1234567};
 
 using Utf16 = std::array<UChar, MAX_LENGTH>;
 
@@ -24,6 +34,11 @@ std::string completed(std::string_view locale) {
     UErrorCode status = U_ZERO_ERROR;
     uloc_addLikelySubtags(std::string(locale).c_str(), id.data(), ULOC_FULLNAME_CAPACITY - 1, &status);
     return U_SUCCESS(status) ? id.data() : ULOC_US;
+}
+
+/// The game's fonts have one blank only.
+void plainBlanks(Utf16& units, int length) {
+    std::replace_if(units.begin(), units.begin() + std::clamp(length, 0, MAX_LENGTH), u_isblank, u' ');
 }
 
 /// Empties `text` if `status` tells of a failure.
@@ -36,31 +51,142 @@ void assignUtf8(std::string& text, const Utf16& units, int length, UErrorCode st
 
 } // namespace
 
+/// ICU allocates on every number it writes, so whole numbers in the device's locale, which a fight writes
+/// often, are written here instead, from the locale's signs and grouping as ICU tells them once.
 class IcuLocale::Formatter {
 public:
-    Formatter(std::string_view locale, int fractionDigits) {
+    Formatter(std::string_view locale, int fractionDigits, bool learnsWholeNumbers) {
         const std::string id = completed(locale) + "@numbers=latn";
         format_.adoptInstead(unum_open(UNUM_DECIMAL, nullptr, 0, id.c_str(), nullptr, &status_));
-        if (U_SUCCESS(status_)) {
-            unum_setAttribute(format_.getAlias(), UNUM_FRACTION_DIGITS, fractionDigits);
-            unum_setAttribute(format_.getAlias(), UNUM_ROUNDING_MODE, UNUM_ROUND_HALFUP);
+        if (U_FAILURE(status_)) {
+            return;
+        }
+        unum_setAttribute(format_.getAlias(), UNUM_FRACTION_DIGITS, fractionDigits);
+        unum_setAttribute(format_.getAlias(), UNUM_ROUNDING_MODE, UNUM_ROUND_HALFUP);
+        if (learnsWholeNumbers) {
+            learnWholeNumbers(fractionDigits);
         }
     }
 
+    bool writesWholeNumbers() const { return whole_.has_value(); }
+
     void format(std::string& text, double value) const {
+        if (!whole_ || !writeWhole(text, value)) {
+            formatWithIcu(text, value);
+        }
+    }
+
+private:
+    /// What surrounds and separates the digits of a whole number.
+    struct WholeNumbers {
+        std::string positivePrefix;
+        std::string positiveSuffix;
+        std::string negativePrefix;
+        std::string negativeSuffix;
+        std::string separator;
+        /// The decimal sign and the zeros after it, if any.
+        std::string fraction;
+        /// The digits of the first group from the right, and of each group after it; 0 for no grouping.
+        int firstGroup = 0;
+        int laterGroups = 0;
+        /// How many digits a number must have beyond the first group before it is grouped at all.
+        int leastGrouped = 1;
+    };
+
+    void formatWithIcu(std::string& text, double value) const {
         Utf16 units;
         UErrorCode status = status_;
         const int length =
             unum_formatDouble(format_.getAlias(), value, units.data(), MAX_LENGTH, nullptr, &status);
         if (U_SUCCESS(status)) {
-            std::replace_if(units.begin(), units.begin() + length, u_isblank, u' ');
+            plainBlanks(units, length);
         }
         assignUtf8(text, units, length, status);
     }
 
-private:
+    std::string affix(UNumberFormatTextAttribute which) const {
+        Utf16 units;
+        UErrorCode status = U_ZERO_ERROR;
+        const int length =
+            unum_getTextAttribute(format_.getAlias(), which, units.data(), MAX_LENGTH, &status);
+        plainBlanks(units, length);
+        std::string written;
+        assignUtf8(written, units, length, status);
+        return written;
+    }
+
+    std::string symbol(UNumberFormatSymbol which) const {
+        Utf16 units;
+        UErrorCode status = U_ZERO_ERROR;
+        const int length = unum_getSymbol(format_.getAlias(), which, units.data(), MAX_LENGTH, &status);
+        plainBlanks(units, length);
+        std::string written;
+        assignUtf8(written, units, length, status);
+        return written;
+    }
+
+    int attribute(UNumberFormatAttribute which) const { return unum_getAttribute(format_.getAlias(), which); }
+
+    void learnWholeNumbers(int fractionDigits) {
+        WholeNumbers& whole = whole_.emplace();
+        whole.positivePrefix = affix(UNUM_POSITIVE_PREFIX);
+        whole.positiveSuffix = affix(UNUM_POSITIVE_SUFFIX);
+        whole.negativePrefix = affix(UNUM_NEGATIVE_PREFIX);
+        whole.negativeSuffix = affix(UNUM_NEGATIVE_SUFFIX);
+        whole.separator = symbol(UNUM_GROUPING_SEPARATOR_SYMBOL);
+        if (fractionDigits > 0) {
+            whole.fraction = symbol(UNUM_DECIMAL_SEPARATOR_SYMBOL) + std::string(fractionDigits, '0');
+        }
+        if (attribute(UNUM_GROUPING_USED) != 0) {
+            // A missing size is taken from the other, as ICU does.
+            const int primary = attribute(UNUM_GROUPING_SIZE);
+            const int secondary = attribute(UNUM_SECONDARY_GROUPING_SIZE);
+            whole.firstGroup = std::max(primary > 0 ? primary : secondary, 0);
+            whole.laterGroups = secondary > 0 ? secondary : whole.firstGroup;
+            whole.leastGrouped = std::max(attribute(UNUM_MINIMUM_GROUPING_DIGITS), 1);
+        }
+
+        std::string ours;
+        std::string icus;
+        const bool agrees = std::all_of(SAMPLES.begin(), SAMPLES.end(), [&](double sample) {
+            formatWithIcu(icus, sample);
+            return writeWhole(ours, sample) && ours == icus;
+        });
+        if (!agrees || attribute(UNUM_MIN_INTEGER_DIGITS) != 1) {
+            whole_.reset();
+        }
+    }
+
+    /// Refuses all but whole numbers small enough to be exact, and minus zero.
+    bool writeWhole(std::string& text, double value) const {
+        if (!(std::fabs(value) <= LARGEST_EXACT_WHOLE) || value != std::trunc(value) ||
+            (value == 0 && std::signbit(value))) {
+            return false;
+        }
+        std::array<char, 24> digits{};
+        const auto magnitude = static_cast<unsigned long long>(std::fabs(value));
+        const int count = static_cast<int>(
+            std::to_chars(digits.data(), digits.data() + digits.size(), magnitude).ptr - digits.data());
+        const WholeNumbers& whole = *whole_;
+        const bool negative = value < 0;
+        const bool grouped = whole.firstGroup > 0 && count - whole.firstGroup >= whole.leastGrouped;
+        text.assign(negative ? whole.negativePrefix : whole.positivePrefix);
+        for (int at = 0; at < count; ++at) {
+            text += digits[static_cast<std::size_t>(at)];
+            // The place of the digit just written: 0 for the units.
+            const int place = count - 1 - at;
+            if (grouped && place >= whole.firstGroup && (place - whole.firstGroup) % whole.laterGroups == 0) {
+                text += whole.separator;
+            }
+        }
+        text += whole.fraction;
+        text += negative ? whole.negativeSuffix : whole.positiveSuffix;
+        return true;
+    }
+
     icu::LocalUNumberFormatPointer format_;
     UErrorCode status_ = U_ZERO_ERROR;
+    std::optional<WholeNumbers> whole_;
 };
 
 IcuLocale::IcuLocale(std::string deviceLocale) : deviceLocale_(std::move(deviceLocale)) {}
@@ -70,14 +196,22 @@ IcuLocale::~IcuLocale() = default;
 void IcuLocale::formatNumber(std::string& text, double value, int fractionDigits,
                              std::string_view locale) const {
     if (!locale.empty()) {
-        Formatter(locale, fractionDigits).format(text, value);
+        Formatter(locale, fractionDigits, false).format(text, value);
         return;
     }
+    deviceFormatter(fractionDigits).format(text, value);
+}
+
+bool IcuLocale::writesWholeNumbersItself(int fractionDigits) const {
+    return deviceFormatter(fractionDigits).writesWholeNumbers();
+}
+
+const IcuLocale::Formatter& IcuLocale::deviceFormatter(int fractionDigits) const {
     auto& formatter = formatters_[fractionDigits];
     if (!formatter) {
-        formatter = std::make_unique<Formatter>(deviceLocale_, fractionDigits);
+        formatter = std::make_unique<Formatter>(deviceLocale_, fractionDigits, true);
     }
-    formatter->format(text, value);
+    return *formatter;
 }
 
 std::string IcuLocale::currencyCode(std::string_view locale) const {

@@ -18,8 +18,14 @@ public:
                       std::string_view locale = {}) const override;
     std::string currencyCode(std::string_view locale) const override;
 
+    /// Whether whole numbers with that many fraction digits, in the device's locale, are written without
+    /// ICU, and so without allocating.
+    bool writesWholeNumbersItself(int fractionDigits) const;
+
 private:
     class Formatter;
+
+    const Formatter& deviceFormatter(int fractionDigits) const;
 
     std::string deviceLocale_;
     /// Those of the device's locale, by their fraction digits.

@@ -19,48 +19,9 @@ Batcher::Corners cornersOf(const Rect& rect) {
 
 Batcher::Batcher() : vertices_(USUAL_QUADS * CORNERS) {}
 
-void Batcher::render(DisplayObject& root, Renderer& renderer) {
-    renderer_ = &renderer;
-    used_ = 0;
-    addObject(root, {});
-    flush();
-}
-
-void Batcher::addObject(DisplayObject& object, const DrawState& outer) {
-    if (!object.visible() || object.alpha() == 0 || object.scaleX() == 0 || object.scaleY() == 0) {
-        return;
-    }
-    object.render(*this, {outer.transform * object.transform(), outer.alpha * object.alpha(),
-                          object.blendMode() == BlendMode::INHERIT ? outer.blend : object.blendMode(),
-                          outer.desaturated || object.desaturated(), outer.clip});
-}
-
-void Batcher::addImage(const DrawState& state, const Rect& area, const Texture& texture, Color tint,
-                       const Rect& source) {
-    addImage(state, area, texture, tint, cornersOf(source));
-}
-
-void Batcher::addImage(const DrawState& state, const Rect& area, const Texture& texture, Color tint,
-                       const Corners& source) {
-    if (!texture || area.empty()) {
-        return;
-    }
-    Vertex* quad = addQuad(state, area, texture.sheet()->gpuTexture(state.desaturated), tint);
-    const Rect& uv = texture.uv();
-    for (std::size_t i = 0; i < CORNERS; ++i) {
-        // Back ends refuse coordinates beyond the sheet, even by a rounding error.
-        quad[i].u = static_cast<float>(std::clamp(uv.x + source[i].x * uv.width, 0.0, 1.0));
-        quad[i].v = static_cast<float>(std::clamp(uv.y + source[i].y * uv.height, 0.0, 1.0));
-    }
-}
-
-void Batcher::addSolid(const DrawState& state, const Rect& area, Color color) {
-    if (!area.empty()) {
-        addQuad(state, area, nullptr, color);
-    }
-}
-
-Vertex* Batcher::addQuad(const DrawState& state, const Rect& area, GpuTexture* texture, Color color) {
+/// Inlined into its two callers, since it runs for every quad.
+[[gnu::always_inline]] inline Vertex* Batcher::addQuad(const DrawState& state, const Rect& area,
+                                                       GpuTexture* texture, Color color) {
     const BlendMode blend =
         state.blend == BlendMode::NONE && state.alpha < 1 ? BlendMode::NORMAL : state.blend;
     const bool sameClip = state.clip ? batch_.clip == *state.clip : !batch_.clip;
@@ -87,6 +48,63 @@ Vertex* Batcher::addQuad(const DrawState& state, const Rect& area, GpuTexture* t
         quad[i] = {static_cast<float>(point.x), static_cast<float>(point.y), tint};
     }
     return quad;
+}
+
+void Batcher::render(DisplayObject& root, Renderer& renderer) {
+    renderer_ = &renderer;
+    used_ = 0;
+    addObject(root, {});
+    flush();
+}
+
+void Batcher::addObject(DisplayObject& object, const DrawState& outer) {
+    if (!object.visible() || object.alpha() == 0 || object.scaleX() == 0 || object.scaleY() == 0) {
+        return;
+    }
+    object.render(*this, {outer.transform * object.transform(), outer.alpha * object.alpha(),
+                          object.blendMode() == BlendMode::INHERIT ? outer.blend : object.blendMode(),
+                          outer.desaturated || object.desaturated(), outer.clip});
+}
+
+void Batcher::addImage(const DrawState& state, const Rect& area, const Texture& texture, Color tint,
+                       const Rect& source) {
+    addImage(state, area, texture, tint, cornersOf(source));
+}
+
+void Batcher::addImage(const DrawState& state, const Rect& area, const Texture& texture, Color tint,
+                       const Corners& source) {
+    if (texture && !area.empty()) {
+        addImage(state, area, texture, tint, onSheet(texture, source));
+    }
+}
+
+Batcher::SheetCorners Batcher::onSheet(const Texture& texture, const Corners& source) {
+    const Rect& uv = texture.uv();
+    SheetCorners corners{};
+    for (std::size_t i = 0; i < CORNERS; ++i) {
+        // Back ends refuse coordinates beyond the sheet, even by a rounding error.
+        corners[i] = {static_cast<float>(std::clamp(uv.x + source[i].x * uv.width, 0.0, 1.0)),
+                      static_cast<float>(std::clamp(uv.y + source[i].y * uv.height, 0.0, 1.0))};
+    }
+    return corners;
+}
+
+void Batcher::addImage(const DrawState& state, const Rect& area, const Texture& texture, Color tint,
+                       const SheetCorners& corners) {
+    if (!texture || area.empty()) {
+        return;
+    }
+    Vertex* quad = addQuad(state, area, texture.sheet()->gpuTexture(state.desaturated), tint);
+    for (std::size_t i = 0; i < CORNERS; ++i) {
+        quad[i].u = corners[i][0];
+        quad[i].v = corners[i][1];
+    }
+}
+
+void Batcher::addSolid(const DrawState& state, const Rect& area, Color color) {
+    if (!area.empty()) {
+        addQuad(state, area, nullptr, color);
+    }
 }
 
 void Batcher::flush() {

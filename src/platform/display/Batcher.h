@@ -24,6 +24,11 @@ struct DrawState {
 class Batcher {
 public:
     using Corners = std::array<Point, 4>;
+    /// Texture coordinates as renderers take them: on the sheet, within it.
+    using SheetCorners = std::array<std::array<float, 2>, 4>;
+
+    /// Where `source`, in shares of `texture`, lies on its sheet.
+    static SheetCorners onSheet(const Texture& texture, const Corners& source);
 
     Batcher();
 
@@ -37,6 +42,8 @@ public:
                   const Rect& source = {0, 0, 1, 1});
     void addImage(const DrawState& state, const Rect& area, const Texture& texture, Color tint,
                   const Corners& source);
+    void addImage(const DrawState& state, const Rect& area, const Texture& texture, Color tint,
+                  const SheetCorners& corners);
     void addSolid(const DrawState& state, const Rect& area, Color color);
 
 private:

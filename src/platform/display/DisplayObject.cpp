@@ -36,14 +36,6 @@ void DisplayObject::setSize(double width, double height) {
     setHeight(height);
 }
 
-Matrix DisplayObject::transform() const {
-    Matrix matrix{cosine_ * scale_.x, sine_ * scale_.x, -sine_ * scale_.y, cosine_ * scale_.y};
-    const Point origin = position_ - matrix.apply(pivot_);
-    matrix.tx = origin.x;
-    matrix.ty = origin.y;
-    return matrix;
-}
-
 Matrix DisplayObject::globalTransform() const {
     return parent_ ? parent_->globalTransform() * transform() : transform();
 }

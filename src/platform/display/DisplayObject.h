@@ -78,7 +78,14 @@ public:
     Rect bounds() const { return transform().apply(localBounds()); }
     Rect globalBounds() const { return globalTransform().apply(localBounds()); }
 
-    Matrix transform() const;
+    /// Inline, since drawing asks it of every object in every frame.
+    Matrix transform() const {
+        Matrix matrix{cosine_ * scale_.x, sine_ * scale_.x, -sine_ * scale_.y, cosine_ * scale_.y};
+        const Point origin = position_ - matrix.apply(pivot_);
+        matrix.tx = origin.x;
+        matrix.ty = origin.y;
+        return matrix;
+    }
     Matrix globalTransform() const;
     Point localToGlobal(Point local) const { return globalTransform().apply(local); }
     Point globalToLocal(Point global) const { return globalTransform().inverted().apply(global); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/Batcher.h"
 #include "platform/display/Color.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Texture.h"
@@ -15,14 +16,20 @@ public:
 
     const Texture& texture() const { return texture_; }
     /// Takes the texture and its size; pivot and scale stay as they are.
-    void setTexture(const Texture& texture) { texture_ = texture; }
+    void setTexture(const Texture& texture) {
+        texture_ = texture;
+        onSheetStale_ = true;
+    }
 
     Color color() const { return color_; }
     void setColor(Color color) { color_ = color; }
 
     /// Which point of the texture (0 to 1) a corner shows: 0 top left, 1 top right, 2 bottom left, 3 bottom
     /// right.
-    void setTexCoords(std::size_t corner, Point coordinates) { texCoords_.at(corner) = coordinates; }
+    void setTexCoords(std::size_t corner, Point coordinates) {
+        texCoords_.at(corner) = coordinates;
+        onSheetStale_ = true;
+    }
 
     /// Fills a bar: shows only the left `share` of the texture, unstretched. The bounds stay the full size.
     double fill() const { return fill_; }
@@ -36,6 +43,9 @@ private:
     Color color_ = WHITE;
     std::array<Point, 4> texCoords_{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
     double fill_ = 1;
+    /// What the three above come to, worked out when one of them changes rather than every frame.
+    Batcher::SheetCorners onSheet_{};
+    bool onSheetStale_ = true;
 };
 
 } // namespace platform

@@ -29,11 +29,8 @@ TextureSheet::TextureSheet(Renderer& renderer, Size pixels, PixelSource source)
     : renderer_(renderer), pixels_(pixels), source_(std::move(source)),
       colored_(renderer.createTexture(source_)) {}
 
-GpuTexture* TextureSheet::gpuTexture(bool desaturated) {
-    if (desaturated && !grey_) {
-        grey_ = renderer_.createTexture([source = source_] { return toGrey(source()); });
-    }
-    return desaturated ? grey_.get() : colored_.get();
+void TextureSheet::makeGrey() {
+    grey_ = renderer_.createTexture([source = source_] { return toGrey(source()); });
 }
 
 Texture::Texture(std::shared_ptr<TextureSheet> sheet, const Rect& pixels, double scale)

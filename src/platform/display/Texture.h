@@ -14,9 +14,16 @@ public:
 
     Size pixels() const { return pixels_; }
     /// The grey twin is made when it is first drawn.
-    GpuTexture* gpuTexture(bool desaturated);
+    GpuTexture* gpuTexture(bool desaturated) {
+        if (desaturated && !grey_) {
+            makeGrey();
+        }
+        return desaturated ? grey_.get() : colored_.get();
+    }
 
 private:
+    void makeGrey();
+
     Renderer& renderer_;
     Size pixels_;
     PixelSource source_;

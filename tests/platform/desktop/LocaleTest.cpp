@@ -43,6 +43,25 @@ TEST(LocaleTest, NumbersUseOnlyCharactersThatTheFontsHave) {
     EXPECT_EQ(number(IcuLocale("ar-EG"), 12345, 0), "12,345");
 }
 
+TEST(LocaleTest, TheDeviceLocaleWritesWholeNumbersItselfJustAsIcuDoes) {
+    const double values[] = {
+        0,   5,  999,   1000,   1234,     9999, 10000, 12345,  99999,    123456, 1234567,
+        1e9, -1, -1000, -10000, -1234567, -0.0, 0.5,   1234.5, -9876.25, 1e20,   9007199254740992};
+    for (const char* tag :
+         {"en-US", "es-ES", "es", "pt-BR", "de-DE", "fr-FR", "hi-IN", "ar-EG", "de-CH", "pl-PL"}) {
+        for (const int digits : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << tag << " with " << digits << " fraction digits");
+            const IcuLocale device(tag);
+            EXPECT_TRUE(device.writesWholeNumbersItself(digits));
+            for (const double value : values) {
+                // Naming the locale goes through ICU every time.
+                EXPECT_EQ(number(device, value, digits), number(IcuLocale("en-US"), value, digits, tag))
+                    << value;
+            }
+        }
+    }
+}
+
 TEST(LocaleTest, TheEnvironmentNamesLanguagesAndNumberFormat) {
     const ScopedVariable all("LC_ALL", nullptr);
     const ScopedVariable messages("LC_MESSAGES", nullptr);

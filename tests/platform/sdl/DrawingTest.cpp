@@ -209,6 +209,39 @@ TEST_F(DrawingTest, CornersChooseWhatTheyShowEvenAHairOutsideTheTexture) {
     EXPECT_THAT(at(35, 10), IsNear(RED));
 }
 
+TEST_F(DrawingTest, AnImageShowsEveryChangeOfTextureCornersOrFillAfterItWasDrawn) {
+    const Texture sheet = texture(halves(80, 20));
+    const auto image = put<Image>({0, 0}, sheet.region({0, 0, 40, 20}));
+    const auto mirror = [&] {
+        const std::array<Point, 4> corners{{{1, 0}, {0, 0}, {1, 1}, {0, 1}}};
+        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+            image->setTexCoords(corner, corners[corner]);
+        }
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        Color left;
+        Color right;
+    } steps[] = {
+        {"the red half", [] {}, RED, BLACK},
+        {"the blue half",
+         [&] {
+             image->setTexture(sheet.region({40, 0, 40, 20}));
+         },
+         BLUE, BLACK},
+        {"the whole sheet", [&] { image->setTexture(sheet); }, RED, BLUE},
+        {"mirrored", mirror, BLUE, RED},
+        {"half filled", [&] { image->setFill(0.5); }, BLUE, BLACK},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        draw();
+        EXPECT_THAT(at(20, 10), IsNear(step.left)) << step.what;
+        EXPECT_THAT(at(60, 10), IsNear(step.right)) << step.what;
+    }
+}
+
 TEST_F(DrawingTest, ScaledEdgesAreSmoothAndNeverDarkerThanBothSides) {
     Bitmap dot = Bitmap::transparent(8, 8);
     paint(dot, {0, 0, 8, 8}, RED, 0);

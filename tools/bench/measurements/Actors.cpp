@@ -14,7 +14,10 @@ using namespace app;
 /// Every crowd is a number of these troupes, so that all do the same work for each actor.
 constexpr std::array TROUPE{0, 1, 2, 20, 21, 22, 23, 24, 25, 26};
 constexpr std::array CROWDS{10, 100, 1000};
-constexpr int FRAMES = 600;
+/// In each round every crowd takes a turn of one frame and then this many measured ones.
+constexpr std::size_t FRAMES_PER_TURN = 8;
+/// Enough that the median of two runs agrees within a percent.
+constexpr int ROUNDS = 400;
 constexpr int FRAMES_PER_SEQUENCE = 50;
 constexpr double FRAME_SECONDS = 1.0 / 60;
 /// A crowd that outgrows the processor's caches may cost this much more for each actor.
@@ -64,22 +67,45 @@ Figures measure() {
     player::Player player;
     player.boot();
 
-    Figures figures;
-    std::size_t allocations = 0;
-    int blows = 0;
+    std::vector<std::unique_ptr<Crowd>> crowds;
     for (const int size : CROWDS) {
-        Crowd crowd(size);
-        std::vector<double> milliseconds(FRAMES);
-        allocations += allocationsIn([&] {
-            for (int frame = 0; frame < FRAMES; ++frame)
-                milliseconds[frame] = millisecondsOf([&] { crowd.advance(frame); });
-        });
-        blows += crowd.blows();
-        figures.push_back(
-            {platform::format("one of %s actors, a frame", size), median(milliseconds) * 1000 / size, "us"});
+        crowds.push_back(std::make_unique<Crowd>(size));
     }
-    const double growth = figures.back().value / figures.front().value;
-    figures.push_back({"cost of an actor among 1000, to one among 10", growth, "x", MOST_GROWTH});
+    // The crowds take turns, so that what else the machine does weighs on all alike. A turn is a run of
+    // frames, the first unmeasured, so that each crowd is measured in its own steady state, much as if it
+    // were alone; the median of the measured ones counts.
+    std::vector<std::vector<double>> perActor(CROWDS.size());
+    for (auto& samples : perActor) {
+        samples.reserve(ROUNDS);
+    }
+    std::vector<double> growths;
+    growths.reserve(ROUNDS);
+    std::array<int, CROWDS.size()> frames{};
+    std::array<double, FRAMES_PER_TURN> turn{};
+    const std::size_t allocations = allocationsIn([&] {
+        for (int round = 0; round < ROUNDS; ++round) {
+            for (std::size_t crowd = 0; crowd < crowds.size(); ++crowd) {
+                crowds[crowd]->advance(frames[crowd]++);
+                for (double& milliseconds : turn) {
+                    milliseconds = millisecondsOf([&] { crowds[crowd]->advance(frames[crowd]); });
+                    ++frames[crowd];
+                }
+                const auto middle = turn.begin() + FRAMES_PER_TURN / 2;
+                std::nth_element(turn.begin(), middle, turn.end());
+                perActor[crowd].push_back(*middle * 1000 / CROWDS[crowd]);
+            }
+            growths.push_back(perActor.back().back() / perActor.front().back());
+        }
+    });
+
+    Figures figures;
+    int blows = 0;
+    for (std::size_t crowd = 0; crowd < crowds.size(); ++crowd) {
+        blows += crowds[crowd]->blows();
+        figures.push_back(
+            {platform::format("one of %s actors, a frame", CROWDS[crowd]), median(perActor[crowd]), "us"});
+    }
+    figures.push_back({"cost of an actor among 1000, to one among 10", median(growths), "x", MOST_GROWTH});
     figures.push_back({"blows raised", static_cast<double>(blows)});
     figures.push_back({"allocations", static_cast<double>(allocations), "", 0});
     return figures;

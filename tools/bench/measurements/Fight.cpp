@@ -9,6 +9,8 @@
 #include "app/stats/GameStatsManager.h"
 #include "bench/Meters.h"
 #include "bench/SdlComparison.h"
+#include "platform/desktop/IcuLocale.h"
+#include "platform/desktop/UserLocale.h"
 #include "player/Bot.h"
 
 namespace tools::bench {
@@ -23,7 +25,8 @@ constexpr int POWER_UPS_OF_EACH_KIND = 99;
 constexpr double OPENING_SECONDS = 8;
 
 constexpr int FRAMES = 10800;
-constexpr int DRAWN_FRAMES = 600;
+/// Enough that the median ratio of two runs agrees within a percent.
+constexpr int DRAWN_FRAMES = 2000;
 
 constexpr double FRAME_BUDGET_MS = 0.17;
 constexpr int DRAW_CALL_BUDGET = 12;
@@ -31,8 +34,8 @@ constexpr int DRAW_CALL_BUDGET = 12;
 /// A fight that never ends, since the heroes are healed before every frame.
 class BusiestFight {
 public:
-    explicit BusiestFight(platform::Renderer* renderer)
-        : player_({.save = player::veteranSave(FASTEST_HEROES), .renderer = renderer}),
+    explicit BusiestFight(platform::Renderer* renderer, const platform::Locale* locale = nullptr)
+        : player_({.save = player::veteranSave(FASTEST_HEROES), .renderer = renderer, .locale = locale}),
           bot_(player_, {.usesPowerUps = true}) {
         player_.boot();
         GameplayManager::instance().startAheads().front() = {
@@ -63,7 +66,9 @@ private:
 };
 
 Figures measureWork() {
-    BusiestFight fight(nullptr);
+    // The desktop host's own formatter, in the locale that it would take from the environment.
+    const platform::IcuLocale locale(platform::userNumberLocale());
+    BusiestFight fight(nullptr, &locale);
     platform::HeadlessHost& host = fight.host();
 
     bool mayAllocate = false;
@@ -79,7 +84,7 @@ Figures measureWork() {
     int quads = 0;
     for (double& time : times) {
         mayAllocate = false;
-        const std::size_t allocations = allocationsIn([&] {
+        const std::size_t allocations = heapAllocationsIn([&] {
             fight.prepareFrame();
             time = millisecondsOf([&] {
                 host.step();

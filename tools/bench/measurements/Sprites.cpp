@@ -17,6 +17,8 @@ constexpr int SPRITES_PER_CLUSTER = 6;
 constexpr int SPRITE_SIDE = 64;
 constexpr double SPREAD = 90;
 constexpr int FRAMES = 600;
+/// Enough that the median ratio of two runs agrees within a percent.
+constexpr int PAIRS = 2000;
 
 Texture noiseTexture(Host& host) {
     Bitmap bitmap = Bitmap::transparent(SPRITE_SIDE, SPRITE_SIDE);
@@ -62,7 +64,7 @@ Figures measure() {
     });
 
     Figures figures = screen.compare(
-        FRAMES, [&] { host.step(); }, [&] { host.draw(); });
+        PAIRS, [&] { host.step(); }, [&] { host.draw(); });
     const std::size_t allocations = allocationsIn([&] {
         for (int frame = 0; frame < FRAMES; ++frame) {
             host.step();
