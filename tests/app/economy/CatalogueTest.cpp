@@ -41,9 +41,12 @@ TEST_F(CatalogueTest, KeepsWhatThisBuildSellsAndPricesIt) {
         {"id": 0, "cost": 1},
         {"id": 1, "filters": [{"class": "framework::StoreCondition", "data": [1]}]},
         {"id": 2, "filters": [{"class": "framework::PlatformCondition", "data": [0, 5]}], "currency-type": "1"},
-        {"id": 0, "cost": "dear", "owned": true}])");
+        {"id": 0, "cost": "dear", "owned": true},
+        {"id": 3, "filters": [{"class": "framework::StoreCondition", "data": [1]},
+                              {"class": "framework::PlatformCondition", "data": [0, 5]}]}])");
 
     EXPECT_EQ(products.find(1), nullptr);
+    EXPECT_EQ(products.find(3), nullptr) << "an element is kept only when every one of its filters holds";
     EXPECT_EQ(products.find(5)->currencyType, REAL_MONEY_CURRENCY);
     EXPECT_EQ(products.find(5)->cost, billing().getIAP(3).price);
     EXPECT_EQ(products.find(2)->currencyType, STANDARD_GAME_CURRENCY);
