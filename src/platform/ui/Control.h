@@ -28,6 +28,8 @@ public:
 
     /// Widens the area that takes touches, evenly around the control.
     void setMinTouchSize(double width, double height) { minTouchSize_ = {width, height}; }
+    /// The area that takes touches, in its own space: its size, widened evenly to the minimum touch size.
+    Rect touchArea() const;
 
     Rect localBounds() const override { return {0, 0, size_.width, size_.height}; }
     /// Only points within its size or minimum touch area count; where no child takes one, the control does.
@@ -42,7 +44,6 @@ protected:
     void invalidate();
 
     const std::optional<double>& explicitWidth() const { return explicitWidth_; }
-    Rect touchArea() const;
 
 private:
     Size size_;

@@ -28,13 +28,6 @@ std::string number(double value, int decimals = 1) {
     return text.data();
 }
 
-/// Reads the area in which a control takes touches, which may be larger than the control.
-struct TouchArea : platform::Control {
-    static platform::Rect of(const platform::Control& control) {
-        return (control.*(&TouchArea::touchArea))();
-    }
-};
-
 /// One line for each named part of the HUD, back to front: where it stands in units of the layout base, and
 /// what the player sees of it and can do with it. A part inside another is named after both.
 class HudSnapshot {
@@ -78,7 +71,7 @@ private:
         if (shown && reachable_(object))
             out_ += " touchable";
         if (const auto* control = dynamic_cast<const platform::Control*>(&object)) {
-            if (const platform::Rect area = TouchArea::of(*control); area != control->localBounds())
+            if (const platform::Rect area = control->touchArea(); area != control->localBounds())
                 out_ += " touches " + place(object, area);
         }
         if (const auto* button = dynamic_cast<const platform::Button*>(&object)) {

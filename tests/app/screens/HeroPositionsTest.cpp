@@ -7,13 +7,6 @@ namespace {
 
 using testing::Contains;
 
-/// Reads the area in which a control takes touches, which may be larger than the control.
-struct TouchAreaOf : platform::Control {
-    static platform::Rect of(const platform::Control& control) {
-        return control.globalTransform().apply((control.*(&TouchAreaOf::touchArea))());
-    }
-};
-
 class HeroPositions : public ScreenTest {};
 
 // Each position of the car answers where its hero stands, in the same strips as the touch areas of a run:
@@ -35,7 +28,8 @@ TEST_F(HeroPositions, EachPositionCoversItsHeroAndOpensTheLineUpForThatPosition)
         for (int position = 0; position < QUEUE_COUNT; ++position) {
             const std::string name = "position" + std::to_string(position);
             player->reach(name);
-            const platform::Rect area = TouchAreaOf::of(player->get<platform::Button>(name));
+            const auto& button = player->get<platform::Button>(name);
+            const platform::Rect area = button.globalTransform().apply(button.touchArea());
             EXPECT_NEAR(area.center().x, screen.width / 2 + (strips[position].centerX - 320) * fill, 0.01)
                 << "position " << position << " stands over its hero on a screen of " << screen.width;
             EXPECT_NEAR(area.width, strips[position].width * fill, 0.01) << "position " << position;
