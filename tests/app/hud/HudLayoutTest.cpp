@@ -6,10 +6,12 @@
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/Button.h"
+#include "support/DisplayTree.h"
 #include "support/FightTest.h"
 #include "support/Golden.h"
 
 #include <cmath>
+#include <optional>
 
 namespace app {
 namespace {
@@ -39,25 +41,30 @@ public:
         snapshot.out_ += "screen " + number(screen.width, 0) + " x " + number(screen.height, 0) + ", scale " +
                          number(hud.scaleX(), 4) + ", area " + number(screen.width / hud.scaleX()) + " x " +
                          number(screen.height / hud.scaleY()) + "\n";
-        snapshot.visit(hud, "", true);
+        tests::walkDisplayTree(hud, Outer{}, [&snapshot](const DisplayObject& object, const Outer& outer) {
+            return snapshot.visit(object, outer);
+        });
         return snapshot.out_;
     }
 
 private:
+    /// What a part hands down to the parts inside it: the names of the parts around them, and whether the
+    /// player sees those.
+    struct Outer {
+        std::string path;
+        bool shown = true;
+    };
+
     HudSnapshot(const DisplayObject& hud, Reachable reachable)
         : toHud_(hud.globalTransform().inverted()), reachable_(std::move(reachable)) {}
 
-    void visit(const DisplayObject& object, const std::string& outer, bool shown) {
-        shown = shown && object.visible() && object.alpha() > 0;
-        std::string path = outer;
+    std::optional<Outer> visit(const DisplayObject& object, const Outer& outer) {
+        Outer inner{outer.path, outer.shown && object.visible() && object.alpha() > 0};
         if (!object.name().empty() && object.name() != "hud") {
-            path += (path.empty() ? "" : ".") + object.name();
-            describe(object, path, shown);
+            inner.path += (inner.path.empty() ? "" : ".") + object.name();
+            describe(object, inner.path, inner.shown);
         }
-        if (const auto* container = dynamic_cast<const platform::Container*>(&object)) {
-            for (const platform::DisplayObjectPtr& child : container->children())
-                visit(*child, path, shown);
-        }
+        return inner;
     }
 
     std::string place(const DisplayObject& object, const platform::Rect& local) const {

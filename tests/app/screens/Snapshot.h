@@ -8,8 +8,10 @@
 #include "platform/ui/List.h"
 #include "platform/ui/Scroller.h"
 #include "platform/ui/Slider.h"
+#include "support/DisplayTree.h"
 
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -31,30 +33,40 @@ public:
 
     /// `fade` is what the containers around it take from its opacity.
     void describe(const platform::DisplayObject& object, int depth = 0, double fade = 1) {
-        const double alpha = fade * object.alpha();
+        tests::walkDisplayTree(
+            object, Outer{depth, fade},
+            [this](const platform::DisplayObject& each, const Outer& outer) { return visit(each, outer); });
+    }
+
+private:
+    /// What an object hands down to the ones inside it: how deep their lines stand, and what it and the
+    /// containers around it take from their opacity.
+    struct Outer {
+        int depth;
+        double fade;
+    };
+
+    /// Writes the object's line if it has one; answers what its insides are handed, or nothing to skip them.
+    std::optional<Outer> visit(const platform::DisplayObject& object, const Outer& outer) {
+        const double alpha = outer.fade * object.alpha();
         const auto* field = dynamic_cast<const platform::TextField*>(&object);
         if (dynamic_cast<const animation::Animation*>(&object)) {
-            figure(object, depth);
-            return;
+            figure(object, outer.depth);
+            return std::nullopt;
         }
         const bool button = dynamic_cast<const platform::Button*>(&object) != nullptr;
         const bool item = dynamic_cast<const platform::ItemRenderer*>(&object) != nullptr;
         const bool shown = !object.name().empty() || button || item || (field && !field->text().empty());
         if (shown) {
-            line(object, depth, alpha);
+            line(object, outer.depth, alpha);
         }
         if (!object.visible() || button) {
             // A button is told by its label; its skins and icon have no names of their own.
-            return;
+            return std::nullopt;
         }
-        if (const auto* container = dynamic_cast<const platform::Container*>(&object)) {
-            for (const auto& child : container->children()) {
-                describe(*child, shown ? depth + 1 : depth, alpha);
-            }
-        }
+        return Outer{shown ? outer.depth + 1 : outer.depth, alpha};
     }
 
-private:
     static long whole(double value) { return std::lround(value); }
 
     static std::string quoted(std::string_view text) {
