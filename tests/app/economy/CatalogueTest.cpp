@@ -1,6 +1,7 @@
 #include "app/economy/EconomyTest.h"
 #include "app/gameplay/GameplayManager.h"
 #include "app/powerups/PowerUpManager.h"
+#include "framework/construct/billing/Billing.h"
 #include "platform/data/DataError.h"
 
 namespace app {
@@ -93,8 +94,8 @@ TEST_F(CatalogueTest, WordsAProductByItsRewardAction) {
         {"id": 0, "type": 0, "product-view": {"title-text": "store.coinPack"},
          "actions": [{"class": "framework::ActionGiveStandardCurrency", "data": {"value": 2500}}]},
         {"id": 1, "type": 18, "product-view": {"description-text": "heroes.chef"},
-         "actions": [{"class": "framework::ActionGiveStandardCurrency", "data": {"value": 1}},
-                     {"class": "app::ActionGiveRunDistanceBonus", "data": {"value": 0.1}}]},
+         "actions": [{"class": "framework::ActionGiveStandardCurrency", "data": {"value": 1.9}},
+                     {"class": "app::ActionGiveRunDistanceBonus", "data": {"value": 0.109}}]},
         {"id": 2, "type": 3, "actions": [{"class": "app::ActionGivePowerUpUpgrade", "data": {"powerUpId": 0, "upgradeId": 1}}]},
         {"id": 3, "type": 18, "actions": [{"class": "framework::ActionGiveStandardCurrency", "data": {"value": 0}},
                                           {"class": "app::ActionGiveRunDistanceBonus", "data": {"value": 0}}]}])");
@@ -102,6 +103,8 @@ TEST_F(CatalogueTest, WordsAProductByItsRewardAction) {
     EXPECT_EQ(products.find(0)->title(), "2,500 coins");
     EXPECT_EQ(products.find(1)->view->descriptionText, "Chef\nBonus: +10% floors");
     EXPECT_EQ(products.find(1)->view->actionedText, "Active: +10% floors");
+    EXPECT_EQ(products.find(1)->actions[0]->getDescription(ACTIONABLE_REWARD), "Reward: 1 coins")
+        << "amounts are cut, not rounded";
     EXPECT_EQ(products.find(2)->view->descriptionText, "");
     EXPECT_THAT(products.find(2)->actions[0]->getDescription(ACTIONABLE_UPGRADE),
                 HasSubstr("Upgrade: health +"));
@@ -113,7 +116,7 @@ TEST_F(CatalogueTest, TakesBackNoMoreThanIsLeft) {
     read(R"([{"id": 0, "type": 18, "actions": [
         {"class": "framework::ActionGiveStandardCurrency", "data": {"value": 500}},
         {"class": "framework::ActionGivePremiumCurrency", "data": {"value": 7.9}},
-        {"class": "app::ActionGiveStartAheadConsumable", "data": {"startAheadId": 0, "value": 2}},
+        {"class": "app::ActionGiveStartAheadConsumable", "data": {"startAheadId": 0, "value": 2.9}},
         {"class": "app::ActionGiveRezKitConsumable", "data": {"rezkitId": 99, "value": 2}},
         {"class": "app::ActionGiveRunScoreBonus", "data": {"value": 3}},
         {"class": "app::ActionGiveProduct", "data": {"id": 103}},
@@ -150,6 +153,21 @@ TEST_F(CatalogueTest, TakesBackNoMoreThanIsLeft) {
     EXPECT_EQ(holdings(), std::tuple(0, 0, 0, 0.0, false, 0));
     EXPECT_EQ(boosts(), std::tuple(false, json(false), json(1.0), json(false), json(1.0)))
         << "a doubler that is taken back multiplies by 1";
+}
+
+TEST_F(CatalogueTest, KeepsTheInAppPurchasesOfThisBuildsStoreAndOfTwoWithOneIdTheLater) {
+    const std::map<int, framework::IAP> iaps =
+        framework::Billing::readIAPs(json::parse(R"({"billing": {"iaps": [
+        {"id": 3, "product-id": "first", "price": 9, "currency-locale": "en_US", "stores": [0]},
+        {"id": 0, "product-id": "elsewhere", "price": 1, "currency-locale": "en_US", "stores": [1, 2]},
+        {"id": 1, "product-id": "nowhere", "price": 1, "currency-locale": "en_US"},
+        {"id": 3, "product-id": "second", "price": 1.5, "currency-locale": "en_US", "stores": [2, 0],
+         "consumable": true}]}})"));
+
+    ASSERT_EQ(iaps.size(), 1U) << "a record is kept only where its stores name this build's";
+    const framework::IAP& kept = iaps.at(3);
+    EXPECT_EQ(std::tie(kept.productId, kept.price, kept.priceText, kept.consumable),
+              std::tuple("second", 1.5, "USD 1.50", true));
 }
 
 using ShippedCatalogueTest = EconomyTest;

@@ -1,6 +1,8 @@
 #include "app/economy/EconomyTest.h"
 #include "app/game/Game.h"
+#include "framework/construct/products/CurrencyActions.h"
 #include "framework/states/StateManager.h"
+#include "platform/headless/RecordingMixer.h"
 #include "platform/services/local/LocalServices.h"
 #include "player/Lists.h"
 
@@ -23,6 +25,9 @@ protected:
     static constexpr int BOOSTS_TAB = 3;
     static constexpr int COINS_TAB = 4;
     static constexpr int SAVED_GAME_TAB = 2;
+    // Products of the shop's catalogue.
+    static constexpr int BIGGEST_PACK = SMALLEST_PACK + 3;
+    static constexpr int BROWSER_COINS_ROW = 44;
     // Buttons of the store's sheet.
     static constexpr int CANCEL = 0;
     static constexpr int BUY = 1;
@@ -134,6 +139,8 @@ TEST_F(PurchaseTest, APremiumPriceIsAskedAndPaidInGems) {
     answer(GAME_STATE_PURCHASE_CONFIRMATION, true);
     EXPECT_EQ(std::tuple(coins(), billing().premiumCurrencyCredits(), upgrade.owned),
               std::tuple(1000, 5000 - cost(upgrade.id), true));
+    EXPECT_THAT(analytics(), HasSubstr(R"("premiumCurrency":"4750","standardCurrency":"1000")"))
+        << "analytics hears of gems in steps of 250, and of coins in steps of 500";
 }
 
 TEST_F(PurchaseTest, TheMoreWindowHearsOfTheStoresAnswersAsTheShopDoes) {
@@ -142,6 +149,10 @@ TEST_F(PurchaseTest, TheMoreWindowHearsOfTheStoresAnswersAsTheShopDoes) {
     store().purchase(SMALLEST_PACK);
     answerStore(BUY);
     EXPECT_EQ(player->state(), GAME_STATE_PURCHASE_SUCCESSFUL);
+    EXPECT_THAT(
+        analytics(),
+        HasSubstr(R"("id":"40","name":"2,000 coins","premiumCurrency":"0","standardCurrency":"2000")"))
+        << "analytics hears of the balance once the pack has given its coins";
 
     player->tapInto("button1", GAME_STATE_MORE);
     testStore().setConduct(Conduct::FAIL);
@@ -233,6 +244,82 @@ TEST_F(PurchaseTest, AShortPlayerIsOfferedTheSmallestPackThatIsEnoughIfThereIsOn
     bootWith(0);
     store().purchase(FIRST_PRICED_HERO);
     EXPECT_EQ(player->state(), GAME_STATE_NOT_ENOUGH_FUNDS_CONFIRMATION);
+}
+
+TEST_F(PurchaseTest, NoPackOfAHundredMillionOrMoreIsOfferedAndTheBrowserOffersNone) {
+    bootWith(0);
+    Product& hero = product(FIRST_PRICED_HERO);
+    hero.cost = 50'000'000;
+    framework::GameAction& biggest = *product(BIGGEST_PACK).actions.front();
+    const platform::Record shipped = biggest.data();
+    static const json amounts[] = {{{"value", 99'999'999}}, {{"value", 100'000'000}}};
+    for (const auto& [amount, state] :
+         {std::pair{&amounts[0], GAME_STATE_CURRENCY_OFFER_PURCHASE_CONFIRMATION},
+          {&amounts[1], GAME_STATE_NOT_ENOUGH_FUNDS_CONFIRMATION}}) {
+        biggest.setData(*amount);
+        store().purchase(hero.id);
+        EXPECT_EQ(player->state(), state) << "a pack that gives " << amount->dump();
+        if (state == GAME_STATE_CURRENCY_OFFER_PURCHASE_CONFIRMATION) {
+            answer(state, false);
+        }
+    }
+    biggest.setData(shipped);
+
+    setup.build = Build::BROWSER;
+    bootWith(0);
+    // The browser's shop sells no pack, so this one is the test's own.
+    Product& pack = product(BROWSER_COINS_ROW);
+    static const json plenty = {{"value", 1'000'000}};
+    pack.type = ITEM_TYPE_CURRENCY_PACK;
+    pack.iapId = 0;
+    pack.actions.push_back(std::make_unique<framework::ActionGiveStandardCurrency>());
+    pack.actions.back()->setData(plenty);
+    store().purchase(FIRST_PRICED_HERO);
+    EXPECT_EQ(player->state(), GAME_STATE_NOT_ENOUGH_FUNDS_CONFIRMATION) << "the browser never offers a pack";
+}
+
+TEST_F(PurchaseTest, TheStoreIsAskedFromTheHighestRecordDownAndASharedSkuPaysTheHighestId) {
+    bootWith(0);
+    const auto skuOf = [](int productId) -> std::string& {
+        return billing().resolveIAP(billing().getIAP(product(productId).iapId).productId)->productId;
+    };
+    std::vector<std::string> downwards;
+    for (const auto& [id, iap] : billing().iaps()) {
+        if (id != product(BIGGEST_PACK).iapId) {
+            downwards.insert(downwards.begin(), iap.productId);
+        }
+    }
+    skuOf(BIGGEST_PACK).clear();
+    EXPECT_EQ(billing().getIAPProductIdList(), downwards) << "from the highest id down, and only real SKUs";
+
+    // Two records with one SKU: a report of it pays for the product of the record with the higher id.
+    skuOf(SMALLEST_PACK + 2) = skuOf(SMALLEST_PACK);
+    buy(product(SMALLEST_PACK));
+    EXPECT_EQ(coins(), gift(SMALLEST_PACK + 2)) << "of two records with one SKU, the one with the higher id";
+    // Two products with one record: the one with the higher id.
+    product(BIGGEST_PACK).iapId = product(SMALLEST_PACK + 2).iapId;
+    buy(product(SMALLEST_PACK));
+    EXPECT_EQ(coins(), gift(SMALLEST_PACK + 2) + gift(BIGGEST_PACK))
+        << "of two products with one record, the one with the higher id";
+}
+
+TEST_F(PurchaseTest, ThePurchaseSoundIsHeardOverTheShopAndNotOverTheMainMenu) {
+    bootWith(0);
+    const platform::RecordingMixer& mixer = player->host().mixer();
+    store().playItemPurchasedSound();
+    const platform::RecordingMixer::ClipId sound = mixer.plays().back().clip;
+    const auto timesHeard = [&] {
+        return std::count_if(mixer.plays().begin(), mixer.plays().end(),
+                             [&](const auto& play) { return play.clip == sound; });
+    };
+
+    billing().setStandardCurrencyCredits(cost(FIRST_UPGRADE));
+    buy(product(FIRST_UPGRADE));
+    EXPECT_EQ(timesHeard(), 1) << "a purchase made away from the shop is not heard here";
+    openShop(UPGRADES_TAB);
+    billing().setStandardCurrencyCredits(cost(FIRST_UPGRADE + 1));
+    buyByItsRow(product(FIRST_UPGRADE + 1));
+    EXPECT_EQ(timesHeard(), 2) << "a purchase in the shop is heard once";
 }
 
 TEST_F(PurchaseTest, EveryPricedProductTakesEffectAndSurvivesARestartButNotAReset) {

@@ -45,13 +45,19 @@ int readCredits(Record saved) {
 Billing::Billing() = default;
 Billing::~Billing() = default;
 
-void Billing::init(Record config) {
+std::map<int, IAP> Billing::readIAPs(Record config) {
+    std::map<int, IAP> iaps;
     for (const Record element : config["billing"]["iaps"].items()) {
         if (StoreCondition(nullptr, element["stores"]).evaluate()) {
             const IAP iap = readIAP(element);
-            iaps_[iap.id] = iap;
+            iaps[iap.id] = iap;
         }
     }
+    return iaps;
+}
+
+void Billing::init(Record config) {
+    iaps_ = readIAPs(config);
 
     billingExt_ = createBillingExt();
     flow_ = std::make_unique<PurchaseFlow>(*this, *billingExt_, GameBase::states());

@@ -31,6 +31,9 @@ public:
     Billing();
     ~Billing() override;
 
+    /// The records of the data file "dat01" that this build's store sells, by id. Of two with one id, the
+    /// later is kept.
+    static std::map<int, IAP> readIAPs(platform::Record config);
     /// Takes the data file "dat01".
     void init(platform::Record config);
     /// Connects to the store, which may deliver a purchase at once. Call it when the save has been read and
