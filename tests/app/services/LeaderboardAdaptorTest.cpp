@@ -55,6 +55,11 @@ TEST_F(LeaderboardAdaptorTest, OnIosAPlayerWhoIsSignedInAlreadyIsAnsweredBeforeT
     start<GameCenterExt>(Build::IOS);
     adaptor->authenticateUser();
     EXPECT_THAT(answered(), IsEmpty()) << "a new player is asked first";
+    answer(NO);
+    EXPECT_THAT(answered(), ElementsAre("USER_AUTHENTICATION_FAILURE"))
+        << "a player who declines is not signed in";
+
+    adaptor->authenticateUser();
     answer(YES);
     EXPECT_THAT(answered(), ElementsAre("USER_AUTHENTICATION_SUCCESS"));
 
