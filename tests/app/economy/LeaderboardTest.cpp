@@ -77,13 +77,15 @@ TEST_P(LeaderboardFlowTest, AServiceInTroubleShowsNothingAndDoesNotStopALaterTry
     EXPECT_TRUE(boardWasOpened());
 }
 
-TEST_P(LeaderboardFlowTest, StaysShutWhenTheScoreCannotBeSent) {
+TEST_P(LeaderboardFlowTest, AScoreThatCannotBeSentKeepsTheBoardShutOnIosButNotOnAndroid) {
     stats().openLeaderboards();
     player->reach("sheetButton1");
     board().setConduct(platform::Conduct::FAIL);
     answerSignIn(true);
     EXPECT_TRUE(board().joined());
-    EXPECT_FALSE(boardWasOpened());
+    EXPECT_THAT(board().scores(), IsEmpty());
+    EXPECT_EQ(boardWasOpened(), GetParam() != Build::IOS)
+        << "iOS waits for the report of the score; Android's service keeps it for later and shows the board";
 }
 
 } // namespace

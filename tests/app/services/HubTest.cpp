@@ -2,6 +2,7 @@
 #include "app/gameplay/GameplayManager.h"
 #include "app/services/ServicesTest.h"
 #include "app/stats/GameStatsManager.h"
+#include "framework/BuildConfig.h"
 #include "framework/GameBase.h"
 #include "framework/states/StateManager.h"
 #include "player/Bot.h"
@@ -178,6 +179,42 @@ TEST_F(RatingTest, LaterWaitsADayOrOnAmazonCountsAfresh) {
     boot();
     EXPECT_EQ(activationsUntilAsked(), NOT_ASKED);
     EXPECT_THAT(journal().errors, IsEmpty());
+}
+
+TEST_F(RatingTest, TheComponentHasNoAppIdOnAndroidAndItsOwnPromptWhereverTheStoreIsNotAmazons) {
+    struct Case {
+        Build build;
+        bool android;
+        std::string title;
+        std::string message;
+    };
+    const Case cases[] = {
+        {Build::GOOGLE_PLAY, true, "Enjoying Graveshaft?",
+         "A rating takes a moment and keeps the elevator running."},
+        {Build::IOS, false, "Enjoying Graveshaft?",
+         "A rating takes a moment and keeps the elevator running."},
+        {Build::AMAZON, true, "", "Enjoying Graveshaft?"},
+    };
+    for (const Case& test : cases) {
+        setup.build = test.build;
+        boot();
+        const platform::RatingPrompt::Settings& settings = standIns().rating().settings();
+        ASSERT_FALSE(framework::build().appId.empty());
+        EXPECT_EQ(settings.appId, test.android ? "" : framework::build().appId)
+            << "the component is given an app id everywhere but on Android";
+        const auto& texts = settings.texts;
+        EXPECT_THAT((std::vector{texts.title, texts.message, texts.rateNow, texts.later, texts.never}),
+                    ElementsAre("Enjoying Graveshaft?",
+                                "A rating takes a moment and keeps the elevator running.", "Rate it", "Later",
+                                "No, thanks"))
+            << "the five texts are given in their order";
+
+        ASSERT_EQ(activationsUntilAsked(), 4);
+        const platform::Sheet& sheet = *player->host().sheets().current();
+        EXPECT_EQ(sheet.title, test.title) << "Amazon's alert has no title; the component's prompt has";
+        EXPECT_THAT(sheet.text, testing::StartsWith(test.message));
+        EXPECT_THAT(sheet.buttons, ElementsAre("Rate it", "Later", "No, thanks"));
+    }
 }
 
 } // namespace

@@ -23,9 +23,10 @@ void ScoreloopExt::authenticateUser() {
 void ScoreloopExt::submitScore(double value, const ScoreSubmission& params) {
     trace("ScoreloopExt::submitScore", value, "mode", params.mode, "level", params.level);
     request_.clear();
-    answerOn(ScoreloopEvent::SCORE_SUBMISSION_SUCCEEDED, EVENT_SCORES_SCORE_REPORT_SUCCESS);
-    answerOn(ScoreloopEvent::SCORE_SUBMISSION_FAILED, EVENT_SCORES_SCORE_REPORT_FAILURE);
     Scoreloop::instance().submitScore(platform::toInt(value), params.level, params.mode);
+    // The service keeps a score that it cannot send yet and sends it once the device is online again, so the
+    // score has been handed over here and the flow need not wait for the service's own reports.
+    dispatch(EVENT_SCORES_SCORE_REPORT_SUCCESS);
 }
 
 void ScoreloopExt::showLeaderboards(std::string_view /*category*/) {

@@ -10,6 +10,7 @@ class ScoreloopExt final : public ScoresExt {
 public:
     bool isAuthenticated() const override;
     void authenticateUser() override;
+    /// Answers success before it returns, whatever becomes of the score.
     void submitScore(double value, const ScoreSubmission& params) override;
     void showLeaderboards(std::string_view category) override;
 

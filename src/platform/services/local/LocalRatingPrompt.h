@@ -19,6 +19,9 @@ public:
     void show(const Texts& texts) override;
     void resetConditions() override;
 
+    /// What it was created with.
+    const Settings& settings() const { return settings_; }
+
 private:
     double daysSince(std::string_view moment) const;
     void onAnswer(int button);

@@ -3,6 +3,9 @@
 namespace platform {
 
 NativeContext* LocalServices::nativeContext(std::string_view extensionId) {
+    if (const auto replaced = replacements_.find(extensionId); replaced != replacements_.end()) {
+        return replaced->second;
+    }
     if (extensionId == LocalRewardVideo::EXTENSION_ID && rewardVideo_.available()) {
         return &rewardVideo_;
     }

@@ -11,6 +11,8 @@
 #include "platform/services/local/LocalWebViews.h"
 #include "platform/services/local/TestStoreFronts.h"
 
+#include <map>
+
 namespace platform {
 
 /// A working stand-in for every outside service. Tests reach each one here to set its conduct.
@@ -37,6 +39,11 @@ public:
     void listProducts(StoreListings listings) override { testStore_.listings() = std::move(listings); }
 
     NativeContext* nativeContext(std::string_view extensionId) override;
+    /// Serves that extension with a native side of a test's own, which must outlive the wrappers that open
+    /// it.
+    void replaceNativeContext(std::string_view extensionId, NativeContext& context) {
+        replacements_.insert_or_assign(std::string(extensionId), &context);
+    }
     std::unique_ptr<WebView> createWebView(const Rect& viewport) override;
 
 private:
@@ -56,6 +63,7 @@ private:
     TestAppStore appStore_{testStore_};
     TestGooglePlay googlePlay_{testStore_};
     TestAmazonStore amazonStore_{testStore_};
+    std::map<std::string, NativeContext*, std::less<>> replacements_;
 };
 
 } // namespace platform
