@@ -156,6 +156,28 @@ TEST_F(GameRootTest, TheLoadingBarGivesThreeQuartersToTheCharactersFillsInASecon
     EXPECT_LE(entered - left, 0.01 + frameSeconds());
 }
 
+TEST_F(GameRootTest, TheHeroesLoadFirstFromTheRightLaneThenTheEnemiesFromTheFirstWaveOn) {
+    boot();
+    ASSERT_EQ(GameplayManager::instance().characterPools().getTotalCharacterInstances(), 0)
+        << "nothing is pooled before the first loading";
+    std::vector<int> loaded;
+    const auto loading = CharacterFactory::instance().on(
+        EVENT_INITIALIZATION_STEP_COMPLETE, [&](int characterId) { loaded.push_back(characterId); });
+    Game::instance().setChosenLevelId(1);
+    Game::states().pushState(GAME_STATE_LOAD_IN_GAME, {{"toState", GAME_STATE_GAMEPLAY}, {"method", "set"}});
+    player->waitForState(GAME_STATE_GAMEPLAY);
+
+    const Lineup& heroes = Game::instance().chosenCharacterIds();
+    std::vector<int> expected{heroes[QUEUE_RIGHT], heroes[QUEUE_CENTER], heroes[QUEUE_LEFT]};
+    const LevelManager& levels = LevelManager::instance();
+    const std::vector<int> enemies =
+        InGameLoading::levelCharacters(*levels.level(1), levels.validScenarios());
+    ASSERT_GE(enemies.size(), 2U);
+    expected.insert(expected.end(), enemies.rbegin(), enemies.rend());
+    EXPECT_EQ(loaded, expected) << "the heroes load first, the right lane's first; then the enemies, in the "
+                                   "reverse of the walk from the last wave";
+}
+
 TEST_F(GameRootTest, TheReachabilityProbeRunsOnlyWhileNoRunIsShowing) {
     tools::player::Bot bot(boot(), {.style = tools::player::BotSettings::Style::IDLE});
     const auto probing = [] { return framework::NetworkMonitor::instance().running(); };
