@@ -6,6 +6,7 @@
 #include "app/hud/HUDManager.h"
 #include "app/level/LevelManager.h"
 #include "app/screens/InGameLoadingWindow.h"
+#include "framework/construct/products/Product.h"
 #include "framework/core/AudioManager.h"
 #include "framework/net/NetworkMonitor.h"
 #include "framework/states/GameState.h"
@@ -216,6 +217,24 @@ TEST_F(GameRootTest, AWonLevelUnlocksOnlyWhatIsNotOwnedAndAlwaysChoosesTheNextLe
         EXPECT_EQ(reason, LEVEL_END_REASON_LEVEL_COMPLETE);
         EXPECT_EQ(unlocked.empty(), !unlocks) << "only products that were not owned are unlocked";
         EXPECT_EQ(Game::instance().chosenLevelId(), 1) << "the next level is chosen, newly unlocked or not";
+    }
+}
+
+TEST_F(GameRootTest, TheBrowsersPlayButtonOwnsItsThreeLevelsAndPlaysTheThird) {
+    setup.build = Build::BROWSER;
+    setup.save = nullptr;
+    boot();
+    LevelManager& levels = LevelManager::instance();
+    for (const int levelId : {0, 1, 2}) {
+        EXPECT_TRUE(levels.level(levelId)->product()->owned) << "the browser's player owns level " << levelId;
+    }
+    player->tapInto("centerButton", GAME_STATE_GAMEPLAY);
+    EXPECT_EQ(levels.currentLevel()->id(), 2) << "the browser's play button plays the third level";
+    EXPECT_THAT(player->stack(), ElementsAre(GAME_STATE_GAMEPLAY))
+        << "the browser's run takes the menu's place";
+    for (const int levelId : {0, 1, 2}) {
+        EXPECT_THAT(levels.ownedScenarios(), testing::IsSupersetOf(levels.level(levelId)->givenScenarios()))
+            << "a browser's run is played in the scenarios of level " << levelId;
     }
 }
 
