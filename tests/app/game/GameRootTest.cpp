@@ -96,6 +96,37 @@ TEST_F(GameRootTest, ARunSentToTheBackgroundComesBackPausedUnderTheInGameMenu) {
     EXPECT_GT(GameplayManager::instance().time().time(), pausedAt) << "the run goes on after the countdown";
 }
 
+TEST_F(GameRootTest, SendingTheGameAwayCoversOnlyARunThatIsShowingWithTheInGameMenu) {
+    const struct {
+        const char* where;
+        std::vector<std::string_view> over; ///< Pushed over a run.
+        bool covered;
+    } cases[] = {
+        {"a run", {}, true},
+        {"a tutorial pop-up over a run", {GAME_STATE_TUTORIAL_STAMINA}, false},
+        {"the in-game menu", {GAME_STATE_INGAME_MENU}, false},
+        {"the level end", {GAME_STATE_LEVEL_END}, false},
+    };
+    for (const auto& screen : cases) {
+        tools::player::Bot bot(boot(), {.style = tools::player::BotSettings::Style::IDLE});
+        bot.startRun(0);
+        for (const std::string_view state : screen.over) {
+            Game::states().pushState(state, {{"reason", LEVEL_END_REASON_DIED}});
+            player->waitForState(state);
+        }
+        std::vector<std::string> expected = player->stack();
+        if (screen.covered) {
+            expected.emplace_back(GAME_STATE_INGAME_MENU);
+        }
+        player->host().deactivate();
+        player->step();
+        player->host().activate();
+        player->run(1);
+        EXPECT_EQ(player->stack(), expected) << "coming back from the background to " << screen.where
+                                             << " puts the in-game menu only over a run that was showing";
+    }
+}
+
 TEST_F(GameRootTest, TheLoadingBarGivesThreeQuartersToTheCharactersFillsInASecondAndWaitsHalfASecond) {
     boot();
     double lastLoad = -1;
