@@ -210,6 +210,37 @@ TEST_F(GameRootTest, TheHeroesLoadFirstFromTheRightLaneThenTheEnemiesFromTheFirs
                                    "reverse of the walk from the last wave";
 }
 
+TEST_F(GameRootTest, ALoadingThatFindsEveryCharacterPooledLeavesAtOnceWithoutMovingTheBar) {
+    tools::player::Bot bot(boot(), {.style = tools::player::BotSettings::Style::IDLE});
+    bot.startRun(0);
+    Game::states().setState(GAME_STATE_MAIN_MENU);
+    player->waitForState(GAME_STATE_MAIN_MENU);
+    double shownAt = -1;
+    double poppedAt = -1;
+    // The first entry to finish is the dialog's: the record that it shares may already tell of the pop.
+    const auto shown = Game::states().on(framework::EVENT_ENTER_FINISHED,
+                                         [&](const auto&) { shownAt = shownAt < 0 ? now() : shownAt; });
+    const auto popped = Game::states().on(framework::EVENT_EXIT_STARTED, [&](const auto& transition) {
+        poppedAt = transition.fromId() == GAME_STATE_LOAD_IN_GAME ? now() : poppedAt;
+    });
+    int loads = 0;
+    const auto loading =
+        CharacterFactory::instance().on(EVENT_INITIALIZATION_STEP_COMPLETE, [&](int) { ++loads; });
+
+    Game::states().pushState(GAME_STATE_LOAD_IN_GAME, {{"toState", GAME_STATE_GAMEPLAY}, {"method", "set"}});
+    double progress = 0;
+    player->waitUntil("the run", [&] {
+        if (const auto* window = framework::windowOf<InGameLoadingWindow>(GAME_STATE_LOAD_IN_GAME)) {
+            progress = std::max(progress, window->progress());
+        }
+        return player->state() == GAME_STATE_GAMEPLAY;
+    });
+    ASSERT_EQ(loads, 0) << "a second run of a level finds its characters pooled";
+    EXPECT_EQ(progress, 0) << "with nothing to load, the bar does not move";
+    ASSERT_GE(shownAt, 0);
+    EXPECT_EQ(poppedAt, shownAt) << "with nothing to load, the loading dialog leaves as soon as it has shown";
+}
+
 TEST_F(GameRootTest, TheReachabilityProbeRunsOnlyWhileNoRunIsShowing) {
     tools::player::Bot bot(boot(), {.style = tools::player::BotSettings::Style::IDLE});
     const auto probing = [] { return framework::NetworkMonitor::instance().running(); };
