@@ -40,26 +40,26 @@ void showProgress(double progress) {
     }
 }
 
-/// The owned scenarios that the level's waves list; a random few if there are too many.
-std::vector<int> determineValidLevelScenarios(const Level& level) {
-    LevelManager& levels = LevelManager::instance();
-    levels.refreshOwnedScenarios();
+} // namespace
+
+std::vector<int> InGameLoading::validLevelScenarios(const Level& level, const std::vector<int>& owned,
+                                                    platform::Random& random) {
     std::vector<int> valid;
     for (const WaveData& wave : reversed(level.wavesData())) {
         for (const auto& [scenario, weight] : reversed(wave.scenarioProbabilities)) {
-            if (contains(levels.ownedScenarios(), scenario) && !contains(valid, scenario)) {
+            if (contains(owned, scenario) && !contains(valid, scenario)) {
                 valid.push_back(scenario);
             }
         }
     }
-    if (valid.size() > InGameLoading::MAXIMUM_ALLOWED_SCENARIOS_PER_RUN) {
-        Forgeline::instance().random().shuffle(valid);
-        valid.resize(InGameLoading::MAXIMUM_ALLOWED_SCENARIOS_PER_RUN);
+    if (valid.size() > MAXIMUM_ALLOWED_SCENARIOS_PER_RUN) {
+        random.shuffle(valid);
+        valid.resize(MAXIMUM_ALLOWED_SCENARIOS_PER_RUN);
     }
     return valid;
 }
 
-std::vector<int> determineLevelCharacters(const Level& level, const std::vector<int>& scenarios) {
+std::vector<int> InGameLoading::levelCharacters(const Level& level, const std::vector<int>& scenarios) {
     std::vector<int> characters;
     for (const WaveData& wave : reversed(level.wavesData())) {
         for (const auto& [scenario, row] : reversed(wave.enemies)) {
@@ -72,8 +72,6 @@ std::vector<int> determineLevelCharacters(const Level& level, const std::vector<
     }
     return characters;
 }
-
-} // namespace
 
 void InGameLoading::begin(platform::Record request) {
     target_ = request["toState"].text();
@@ -99,8 +97,10 @@ void InGameLoading::gatherCharacters() {
     if (target_ == GAME_STATE_GAMEPLAY) {
         Game& game = Game::instance();
         const Level& level = *levels.level(game.chosenLevelId());
-        levels.setValidScenarios(determineValidLevelScenarios(level));
-        charactersToLoad_ = determineLevelCharacters(level, levels.validScenarios());
+        levels.refreshOwnedScenarios();
+        levels.setValidScenarios(
+            validLevelScenarios(level, levels.ownedScenarios(), Forgeline::instance().random()));
+        charactersToLoad_ = levelCharacters(level, levels.validScenarios());
         for (const int heroId : game.chosenCharacterIds()) {
             charactersToLoad_.push_back(heroId);
         }

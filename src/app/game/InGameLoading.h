@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "platform/core/Random.h"
 #include "platform/data/Record.h"
 #include "platform/tween/Tween.h"
 
 namespace app {
+
+class Level;
 
 /// Loads the characters that the next screen needs, one a frame, behind the loading dialog.
 class InGameLoading {
@@ -18,6 +21,15 @@ public:
     static bool exceedsBudget(int pooled, int coming) {
         return pooled + coming > MAXIMUM_ALLOWED_CHARACTER_INSTANCES;
     }
+
+    /// The owned scenarios that the level's waves may be played in, walked from the last wave to the first
+    /// and within a wave from its last entry; a few of them in random order if there are more than a run may
+    /// use.
+    static std::vector<int> validLevelScenarios(const Level& level, const std::vector<int>& owned,
+                                                platform::Random& random);
+    /// The enemies that the level's waves send in these scenarios, walked from the last wave to the first,
+    /// and within a wave from the highest scenario and character id down. Each once.
+    static std::vector<int> levelCharacters(const Level& level, const std::vector<int>& scenarios);
 
     /// The dialog has entered. `request` is its data: the state to reach ("toState"), and how ("method").
     void begin(platform::Record request);

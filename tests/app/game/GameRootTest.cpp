@@ -6,6 +6,7 @@
 #include "app/hud/HUDManager.h"
 #include "app/level/LevelManager.h"
 #include "app/screens/InGameLoadingWindow.h"
+#include "framework/construct/products/Product.h"
 #include "framework/core/AudioManager.h"
 #include "framework/net/NetworkMonitor.h"
 #include "framework/states/GameState.h"
@@ -95,6 +96,37 @@ TEST_F(GameRootTest, ARunSentToTheBackgroundComesBackPausedUnderTheInGameMenu) {
     EXPECT_GT(GameplayManager::instance().time().time(), pausedAt) << "the run goes on after the countdown";
 }
 
+TEST_F(GameRootTest, SendingTheGameAwayCoversOnlyARunThatIsShowingWithTheInGameMenu) {
+    const struct {
+        const char* where;
+        std::vector<std::string_view> over; ///< Pushed over a run.
+        bool covered;
+    } cases[] = {
+        {"a run", {}, true},
+        {"a tutorial pop-up over a run", {GAME_STATE_TUTORIAL_STAMINA}, false},
+        {"the in-game menu", {GAME_STATE_INGAME_MENU}, false},
+        {"the level end", {GAME_STATE_LEVEL_END}, false},
+    };
+    for (const auto& screen : cases) {
+        tools::player::Bot bot(boot(), {.style = tools::player::BotSettings::Style::IDLE});
+        bot.startRun(0);
+        for (const std::string_view state : screen.over) {
+            Game::states().pushState(state, {{"reason", LEVEL_END_REASON_DIED}});
+            player->waitForState(state);
+        }
+        std::vector<std::string> expected = player->stack();
+        if (screen.covered) {
+            expected.emplace_back(GAME_STATE_INGAME_MENU);
+        }
+        player->host().deactivate();
+        player->step();
+        player->host().activate();
+        player->run(1);
+        EXPECT_EQ(player->stack(), expected) << "coming back from the background to " << screen.where
+                                             << " puts the in-game menu only over a run that was showing";
+    }
+}
+
 TEST_F(GameRootTest, TheLoadingBarGivesThreeQuartersToTheCharactersFillsInASecondAndWaitsHalfASecond) {
     boot();
     double lastLoad = -1;
@@ -156,6 +188,59 @@ TEST_F(GameRootTest, TheLoadingBarGivesThreeQuartersToTheCharactersFillsInASecon
     EXPECT_LE(entered - left, 0.01 + frameSeconds());
 }
 
+TEST_F(GameRootTest, TheHeroesLoadFirstFromTheRightLaneThenTheEnemiesFromTheFirstWaveOn) {
+    boot();
+    ASSERT_EQ(GameplayManager::instance().characterPools().getTotalCharacterInstances(), 0)
+        << "nothing is pooled before the first loading";
+    std::vector<int> loaded;
+    const auto loading = CharacterFactory::instance().on(
+        EVENT_INITIALIZATION_STEP_COMPLETE, [&](int characterId) { loaded.push_back(characterId); });
+    Game::instance().setChosenLevelId(1);
+    Game::states().pushState(GAME_STATE_LOAD_IN_GAME, {{"toState", GAME_STATE_GAMEPLAY}, {"method", "set"}});
+    player->waitForState(GAME_STATE_GAMEPLAY);
+
+    const Lineup& heroes = Game::instance().chosenCharacterIds();
+    std::vector<int> expected{heroes[QUEUE_RIGHT], heroes[QUEUE_CENTER], heroes[QUEUE_LEFT]};
+    const LevelManager& levels = LevelManager::instance();
+    const std::vector<int> enemies =
+        InGameLoading::levelCharacters(*levels.level(1), levels.validScenarios());
+    ASSERT_GE(enemies.size(), 2U);
+    expected.insert(expected.end(), enemies.rbegin(), enemies.rend());
+    EXPECT_EQ(loaded, expected) << "the heroes load first, the right lane's first; then the enemies, in the "
+                                   "reverse of the walk from the last wave";
+}
+
+TEST_F(GameRootTest, ALoadingThatFindsEveryCharacterPooledLeavesAtOnceWithoutMovingTheBar) {
+    tools::player::Bot bot(boot(), {.style = tools::player::BotSettings::Style::IDLE});
+    bot.startRun(0);
+    Game::states().setState(GAME_STATE_MAIN_MENU);
+    player->waitForState(GAME_STATE_MAIN_MENU);
+    double shownAt = -1;
+    double poppedAt = -1;
+    // The first entry to finish is the dialog's: the record that it shares may already tell of the pop.
+    const auto shown = Game::states().on(framework::EVENT_ENTER_FINISHED,
+                                         [&](const auto&) { shownAt = shownAt < 0 ? now() : shownAt; });
+    const auto popped = Game::states().on(framework::EVENT_EXIT_STARTED, [&](const auto& transition) {
+        poppedAt = transition.fromId() == GAME_STATE_LOAD_IN_GAME ? now() : poppedAt;
+    });
+    int loads = 0;
+    const auto loading =
+        CharacterFactory::instance().on(EVENT_INITIALIZATION_STEP_COMPLETE, [&](int) { ++loads; });
+
+    Game::states().pushState(GAME_STATE_LOAD_IN_GAME, {{"toState", GAME_STATE_GAMEPLAY}, {"method", "set"}});
+    double progress = 0;
+    player->waitUntil("the run", [&] {
+        if (const auto* window = framework::windowOf<InGameLoadingWindow>(GAME_STATE_LOAD_IN_GAME)) {
+            progress = std::max(progress, window->progress());
+        }
+        return player->state() == GAME_STATE_GAMEPLAY;
+    });
+    ASSERT_EQ(loads, 0) << "a second run of a level finds its characters pooled";
+    EXPECT_EQ(progress, 0) << "with nothing to load, the bar does not move";
+    ASSERT_GE(shownAt, 0);
+    EXPECT_EQ(poppedAt, shownAt) << "with nothing to load, the loading dialog leaves as soon as it has shown";
+}
+
 TEST_F(GameRootTest, TheReachabilityProbeRunsOnlyWhileNoRunIsShowing) {
     tools::player::Bot bot(boot(), {.style = tools::player::BotSettings::Style::IDLE});
     const auto probing = [] { return framework::NetworkMonitor::instance().running(); };
@@ -194,6 +279,24 @@ TEST_F(GameRootTest, AWonLevelUnlocksOnlyWhatIsNotOwnedAndAlwaysChoosesTheNextLe
         EXPECT_EQ(reason, LEVEL_END_REASON_LEVEL_COMPLETE);
         EXPECT_EQ(unlocked.empty(), !unlocks) << "only products that were not owned are unlocked";
         EXPECT_EQ(Game::instance().chosenLevelId(), 1) << "the next level is chosen, newly unlocked or not";
+    }
+}
+
+TEST_F(GameRootTest, TheBrowsersPlayButtonOwnsItsThreeLevelsAndPlaysTheThird) {
+    setup.build = Build::BROWSER;
+    setup.save = nullptr;
+    boot();
+    LevelManager& levels = LevelManager::instance();
+    for (const int levelId : {0, 1, 2}) {
+        EXPECT_TRUE(levels.level(levelId)->product()->owned) << "the browser's player owns level " << levelId;
+    }
+    player->tapInto("centerButton", GAME_STATE_GAMEPLAY);
+    EXPECT_EQ(levels.currentLevel()->id(), 2) << "the browser's play button plays the third level";
+    EXPECT_THAT(player->stack(), ElementsAre(GAME_STATE_GAMEPLAY))
+        << "the browser's run takes the menu's place";
+    for (const int levelId : {0, 1, 2}) {
+        EXPECT_THAT(levels.ownedScenarios(), testing::IsSupersetOf(levels.level(levelId)->givenScenarios()))
+            << "a browser's run is played in the scenarios of level " << levelId;
     }
 }
 
