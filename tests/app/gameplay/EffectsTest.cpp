@@ -32,32 +32,43 @@ struct SprayKind {
     Point velocity; ///< Of the fastest drop, thrown to the right.
 };
 
-const SprayKind BLOOD_HIT{"a hit on flesh", 15, {"blood_drop_0", "blood_drop_0", "blood_drop_0"},
-                          {"blood_splat_sprout_0", "blood_splat_sprout_1", "blood_splat_sprout_2"}, 0.6,
+const SprayKind BLOOD_HIT{"a hit on flesh",
+                          15,
+                          {"blood_drop_0", "blood_drop_0", "blood_drop_0"},
+                          {"blood_splat_sprout_0", "blood_splat_sprout_1", "blood_splat_sprout_2"},
+                          0.6,
                           {90, -150}};
-const SprayKind METAL_HIT{"a hit on metal", 5, {"gear_drop_0", "gear_drop_0", "gear_drop_0"},
+const SprayKind METAL_HIT{"a hit on metal",       5,   {"gear_drop_0", "gear_drop_0", "gear_drop_0"},
                           {"oil_splat_sprout_0"}, 0.6, {90, -150}};
-const SprayKind BLOOD_DEATH{"a death of flesh", 10,
+const SprayKind BLOOD_DEATH{"a death of flesh",
+                            10,
                             {"blood_drop_2", "blood_drop_2", "blood_drop_1", "blood_drop_2", "blood_drop_2"},
-                            {"blood_splat_sprout_0", "blood_splat_sprout_1", "blood_splat_sprout_2"}, 1,
+                            {"blood_splat_sprout_0", "blood_splat_sprout_1", "blood_splat_sprout_2"},
+                            1,
                             {90, -300}};
-const SprayKind METAL_DEATH{"a death of metal", 3,
-                            {"gear_drop_0", "gear_drop_0", "gear_drop_0", "gear_drop_0", "gear_drop_0"},
-                            {"oil_splat_sprout_0"}, 1, {90, -300}};
+const SprayKind METAL_DEATH{
+    "a death of metal",     3, {"gear_drop_0", "gear_drop_0", "gear_drop_0", "gear_drop_0", "gear_drop_0"},
+    {"oil_splat_sprout_0"}, 1, {90, -300}};
 
 constexpr double STAGGER = 0.05;
 /// Far enough from any moment at which something appears or goes, and far below any of their gaps.
 constexpr double MOMENT = 0.01;
 
-const Texture& textureNamed(const std::string& name) { return framework::atlas(ATLAS_1).getTexture(name); }
+const Texture& textureNamed(const std::string& name) {
+    return framework::atlas(ATLAS_1).getTexture(name);
+}
 
-const Image& splashOf(const BloodSprout& sprout) { return static_cast<const Image&>(*sprout.children()[0]); }
+const Image& splashOf(const BloodSprout& sprout) {
+    return static_cast<const Image&>(*sprout.children()[0]);
+}
 
 const Image& dropOf(const BloodSprout& sprout, std::size_t drop) {
     return static_cast<const Image&>(*sprout.children()[drop + 1]);
 }
 
-std::size_t dropsOf(const BloodSprout& sprout) { return sprout.numChildren() - 1; }
+std::size_t dropsOf(const BloodSprout& sprout) {
+    return sprout.numChildren() - 1;
+}
 
 bool isOfKind(const BloodSprout& sprout, const SprayKind& kind) {
     if (dropsOf(sprout) != kind.drops.size()) {
@@ -103,6 +114,19 @@ std::vector<BloodSprout*> playing(const SprayKind& kind) {
 
 class Effects : public FightTest {
 protected:
+    Character& waitForAnEnemyThatBleeds() {
+        const auto bleeding = [] {
+            const auto landed = landedEnemies();
+            const auto found = std::find_if(landed.begin(), landed.end(), [](const Character* enemy) {
+                return enemy->displayData().hitType == HIT_TYPE_BLOOD;
+            });
+            return found != landed.end() ? *found : nullptr;
+        };
+        player->waitUntil(
+            "an enemy that bleeds to land", [&] { return bleeding() != nullptr; }, 60);
+        return *bleeding();
+    }
+
     /// Starts the sprout with the dice as they are now, lets `seconds` pass in one step and calls `look`. The
     /// dice are put back afterwards, so that every look sees the same throw.
     static void replay(BloodSprout& sprout, int count, Point origin, double seconds,
@@ -162,7 +186,8 @@ protected:
             });
             replay(sprout, count, origin, delay + flight - MOMENT, [&] { EXPECT_TRUE(drop.visible()); });
             replay(sprout, count, origin, delay + flight + MOMENT, [&] {
-                EXPECT_FALSE(drop.visible()) << "a drop flies for 0.75 s and up to 0.6 s more the faster it is";
+                EXPECT_FALSE(drop.visible())
+                    << "a drop flies for 0.75 s and up to 0.6 s more the faster it is";
             });
         }
 
@@ -202,7 +227,8 @@ TEST_F(Effects, EveryKindOfBurstHasItsOwnPoolDropsAndSplashes) {
         std::vector<Texture> splashes;
         for (int burst = 0; burst < 40; ++burst) {
             pool.front()->startEffect(1, {});
-            if (std::find(splashes.begin(), splashes.end(), splashOf(*pool.front()).texture()) == splashes.end()) {
+            if (std::find(splashes.begin(), splashes.end(), splashOf(*pool.front()).texture()) ==
+                splashes.end()) {
                 splashes.push_back(splashOf(*pool.front()).texture());
             }
             pool.front()->hide();
@@ -211,7 +237,8 @@ TEST_F(Effects, EveryKindOfBurstHasItsOwnPoolDropsAndSplashes) {
         for (const std::string& name : kind->splashes) {
             expected.push_back(textureNamed(name));
         }
-        EXPECT_THAT(splashes, testing::UnorderedElementsAreArray(expected)) << "the splashes of " << kind->name;
+        EXPECT_THAT(splashes, testing::UnorderedElementsAreArray(expected))
+            << "the splashes of " << kind->name;
     }
 }
 
@@ -238,7 +265,8 @@ TEST_F(Effects, AHitSpraysFromTheWoundAndAKillSpraysMoreOfWhatTheCharacterBleeds
         // One that faces left and holds its wound away from its feet shows whether the wound is mirrored.
         Character* enemy = nullptr;
         player->waitUntil(
-            "an enemy that faces left to land", [&] {
+            "an enemy that faces left to land",
+            [&] {
                 for (Character* landed : landedEnemies()) {
                     if (landed->positionSlot()->orientation < 0 && landed->hitPosition() &&
                         landed->hitPosition()->x != 0 && landed->displayData().hitType == bleeds) {
@@ -284,18 +312,7 @@ TEST_F(Effects, AHitSpraysFromTheWoundAndAKillSpraysMoreOfWhatTheCharacterBleeds
 
 TEST_F(Effects, BlowsThatComeAllAtOnceUseEveryBurstOnceAndSplatOnce) {
     enterFight();
-    player->waitUntil(
-        "an enemy that bleeds to land", [] {
-            const auto landed = landedEnemies();
-            return std::any_of(landed.begin(), landed.end(), [](const Character* enemy) {
-                return enemy->displayData().hitType == HIT_TYPE_BLOOD;
-            });
-        },
-        60);
-    const auto landed = landedEnemies();
-    Character& enemy = **std::find_if(landed.begin(), landed.end(), [](const Character* found) {
-        return found->displayData().hitType == HIT_TYPE_BLOOD;
-    });
+    Character& enemy = waitForAnEnemyThatBleeds();
     platform::RecordingMixer& mixer = player->host().mixer();
     mixer.forget();
     for (int blow = 0; blow < 20; ++blow) {
@@ -330,12 +347,9 @@ TEST_F(Effects, TheHolyBeamDropsItsOrbAtHalfASecondAndBurstsItAtNineTenths) {
         double beamScale, beamAlpha;
         double glowScale, glowAlpha, glowRise;
     } moments[] = {
-        {0, 0, 0.999, 0, 0.001, 600},
-        {0.35, NONE, 0.999, 0.75 * S, 0.5, 335},
-        {0.5, S, 0.999, 1.5 * S, 0.999, 70},
-        {0.6, S, 0.999, NONE, NONE, 70},
-        {0.9, S, NONE, 3 * S, 0.001, 70},
-        {1.0, S, 0.001, 3 * S, 0.001, 70},
+        {0, 0, 0.999, 0, 0.001, 600},        {0.35, NONE, 0.999, 0.75 * S, 0.5, 335},
+        {0.5, S, 0.999, 1.5 * S, 0.999, 70}, {0.6, S, 0.999, NONE, NONE, 70},
+        {0.9, S, NONE, 3 * S, 0.001, 70},    {1.0, S, 0.001, 3 * S, 0.001, 70},
     };
     for (const auto& moment : moments) {
         SCOPED_TRACE(platform::format("%s s into the beam", moment.seconds));
@@ -386,9 +400,35 @@ TEST_F(Effects, TheHolyBeamDropsItsOrbAtHalfASecondAndBurstsItAtNineTenths) {
     clock = 0;
     play(1.5);
     using Seen = std::pair<std::string, const Character*>;
-    EXPECT_THAT(events, testing::ElementsAre(Seen{"mid at 0.5", other.get()}, Seen{"end at 0.9", other.get()}))
+    EXPECT_THAT(events,
+                testing::ElementsAre(Seen{"mid at 0.5", other.get()}, Seen{"end at 0.9", other.get()}))
         << "a beam started again plays from its start, on the new character";
     EXPECT_EQ(layer->children()[0]->position(), second.position);
+}
+
+TEST_F(Effects, ARunLeftDuringBurstsLeavesNeitherBloodNorSilenceToTheNext) {
+    enterFight();
+    waitForAnEnemyThatBleeds();
+    // Long enough that the next run's first blow comes earlier on its own clock.
+    player->run(10);
+    Character& bleeding = waitForAnEnemyThatBleeds();
+    for (int blow = 0; blow < 5; ++blow) {
+        gameplay().attackEnemy(bleeding, 0.001);
+        player->step();
+    }
+    ASSERT_FALSE(playing(BLOOD_HIT).empty());
+
+    Game::states().setState(GAME_STATE_MAIN_MENU);
+    player->waitForState(GAME_STATE_MAIN_MENU);
+    startRun(0, WATCHING);
+    for (const BloodSprout* sprout : spraysOnTheCar()) {
+        EXPECT_FALSE(sprout->playing()) << "no blood of the last run is left on the car";
+    }
+    Character& enemy = waitForAnEnemyThatBleeds();
+    platform::RecordingMixer& mixer = player->host().mixer();
+    mixer.forget();
+    gameplay().attackEnemy(enemy, 0.001);
+    EXPECT_EQ(mixer.plays().size(), 2u) << "the first blow of a run splats and grunts";
 }
 
 } // namespace

@@ -193,9 +193,9 @@ TEST(LevelRecords, OwnedLevelsGiveEachOfTheirScenariosOnceFromTheLastLevelDown) 
     };
     platform::Random random{1};
     LevelManager levels{random};
-    levels.init(Json{{"levels",
-                      {{"levels",
-                        {record(0, "[1, 2]"), record(1, nullptr), record(2, "[2, 0, 3]"), record(3, "[4]")}}}}});
+    levels.init(Json{
+        {"levels",
+         {{"levels", {record(0, "[1, 2]"), record(1, nullptr), record(2, "[2, 0, 3]"), record(3, "[4]")}}}}});
     framework::Product bought;
     bought.owned = true;
     framework::Product forSale;
