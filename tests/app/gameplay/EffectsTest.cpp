@@ -32,23 +32,30 @@ struct SprayKind {
     Point velocity; ///< Of the fastest drop, thrown to the right.
 };
 
-const SprayKind BLOOD_HIT{"a hit on flesh",
-                          15,
-                          {"blood_drop_0", "blood_drop_0", "blood_drop_0"},
-                          {"blood_splat_sprout_0", "blood_splat_sprout_1", "blood_splat_sprout_2"},
-                          0.6,
-                          {90, -150}};
-const SprayKind METAL_HIT{"a hit on metal",       5,   {"gear_drop_0", "gear_drop_0", "gear_drop_0"},
-                          {"oil_splat_sprout_0"}, 0.6, {90, -150}};
-const SprayKind BLOOD_DEATH{"a death of flesh",
-                            10,
-                            {"blood_drop_2", "blood_drop_2", "blood_drop_1", "blood_drop_2", "blood_drop_2"},
-                            {"blood_splat_sprout_0", "blood_splat_sprout_1", "blood_splat_sprout_2"},
-                            1,
-                            {90, -300}};
+const SprayKind BLOOD_HIT{
+    "a hit on flesh",
+    15,
+    {"blood_drop_0", "blood_drop_0", "blood_drop_0"},
+    {"blood_splat_sprout_0", "blood_splat_sprout_1", "blood_splat_sprout_2"},
+    0.6,
+    {90, -150},
+};
+const SprayKind METAL_HIT{
+    "a hit on metal",       5,   {"gear_drop_0", "gear_drop_0", "gear_drop_0"},
+    {"oil_splat_sprout_0"}, 0.6, {90, -150},
+};
+const SprayKind BLOOD_DEATH{
+    "a death of flesh",
+    10,
+    {"blood_drop_2", "blood_drop_2", "blood_drop_1", "blood_drop_2", "blood_drop_2"},
+    {"blood_splat_sprout_0", "blood_splat_sprout_1", "blood_splat_sprout_2"},
+    1,
+    {90, -300},
+};
 const SprayKind METAL_DEATH{
     "a death of metal",     3, {"gear_drop_0", "gear_drop_0", "gear_drop_0", "gear_drop_0", "gear_drop_0"},
-    {"oil_splat_sprout_0"}, 1, {90, -300}};
+    {"oil_splat_sprout_0"}, 1, {90, -300},
+};
 
 constexpr double STAGGER = 0.05;
 /// Far enough from any moment at which something appears or goes, and far below any of their gaps.
