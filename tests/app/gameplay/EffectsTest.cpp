@@ -1,5 +1,6 @@
 #include "app/character/CharacterFactory.h"
 #include "app/gameplay/BloodSprout.h"
+#include "app/gameplay/Camera.h"
 #include "app/gameplay/Elevator.h"
 #include "app/gameplay/HolyBeamEffect.h"
 #include "app/gameplay/PositionSlot.h"
@@ -436,6 +437,24 @@ TEST_F(Effects, ARunLeftDuringBurstsLeavesNeitherBloodNorSilenceToTheNext) {
     mixer.forget();
     gameplay().attackEnemy(enemy, 0.001);
     EXPECT_EQ(mixer.plays().size(), 2u) << "the first blow of a run splats and grunts";
+}
+
+TEST_F(Effects, ABlowOfTheAttackBoostOnACrowdedLaneShakesTheView) {
+    // Heroes whose own blows do not shake.
+    const auto powerUps = setup.save["powerUps"];
+    setup.save = tools::player::veteranSave({1, 5, 6});
+    setup.save["powerUps"] = powerUps;
+    enterFight();
+    Character& enemy = waitForAnEnemyThatBleeds();
+    const int lane = enemy.positionSlot()->queueId;
+    use(POWER_UP_ATTACK_BOOST);
+    const double before = enemy.health();
+    constexpr PerLane<int> KEYS{platform::KEY_LEFT, platform::KEY_UP, platform::KEY_RIGHT};
+    player->host().key(KEYS[lane], true);
+    player->waitUntil("the blow", [&] { return enemy.health() < before; });
+    ASSERT_EQ(hero(lane).currentAttack()->impact, 0);
+    EXPECT_EQ(gameplay().camera().shakeStrength(), 0.7)
+        << "a boosted blow on a lane with enemies shakes the view";
 }
 
 } // namespace
