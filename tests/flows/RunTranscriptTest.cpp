@@ -66,6 +66,8 @@ public:
             }
         }
         lookAtTheCar();
+        lookAtTheBeam();
+        lookAtTheView();
         lookAtTheShaft();
         lookAtTheEnemies();
         lookAtTheHeroes();
@@ -123,6 +125,33 @@ private:
             note(controls ? "the controls show" : "the controls hide");
             controlsShowing_ = controls;
         }
+    }
+
+    /// The rez kit's shaft of light, from the moment it comes down until it is taken away.
+    void lookAtTheBeam() {
+        const platform::Container& effects = GameplayManager::instance().effectsLayer();
+        if (effects.numChildren() > 0) {
+            const platform::DisplayObject& beam = *effects.children().front();
+            if (!beamWidth_) {
+                note(platform::format("a holy beam comes down at (%s, %s)", beam.x(), beam.y()));
+            }
+            beamWidth_ = std::max(beamWidth_.value_or(0), beam.scaleX());
+            beamHeight_ = std::max(beamHeight_, beam.scaleY());
+        } else if (beamWidth_) {
+            note(platform::format("the holy beam is taken away; it grew to %s x %s", fixed(*beamWidth_),
+                                  fixed(beamHeight_)));
+            beamWidth_.reset();
+            beamHeight_ = 0;
+        }
+    }
+
+    /// A shake that follows one of the same strength is not told apart from it.
+    void lookAtTheView() {
+        const double strength = GameplayManager::instance().camera().shakeStrength();
+        if (strength != shakeStrength_ && strength != 0) {
+            note(platform::format("the view shakes with strength %s", fixed(strength)));
+        }
+        shakeStrength_ = strength;
     }
 
     /// A tremor drops a lump of debris from high above into the layer behind the car.
@@ -213,6 +242,9 @@ private:
     bool frontBreaking_ = false;
     bool controlsShowing_ = false;
     std::optional<double> debrisY_;
+    std::optional<double> beamWidth_;
+    double beamHeight_ = 0;
+    double shakeStrength_ = 0;
 };
 
 class RunTranscript : public RunTest {

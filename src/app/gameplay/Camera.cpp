@@ -64,6 +64,7 @@ void Camera::setTargetY(double y) {
 void Camera::shake(double strength, Callback onUpdate, Callback onComplete) {
     onShakeUpdate_ = std::move(onUpdate);
     onShakeComplete_ = std::move(onComplete);
+    shakeStrength_ = strength;
 
     // One draw for everything: a wider shake is also faster and longer.
     const auto between = [draw = random_.next()](double low, double high) {
@@ -89,6 +90,7 @@ void Camera::onShakeUpdated() {
 void Camera::onShakeCompleted() {
     setRotation(0);
     shakeOffsetY_ = 0;
+    shakeStrength_ = 0;
     if (const Callback onComplete = std::move(onShakeComplete_)) {
         onComplete();
     }
@@ -100,6 +102,7 @@ void Camera::reset() {
     setScaleX(1);
     setScaleY(1);
     shakeOffsetY_ = 0;
+    shakeStrength_ = 0;
     scheduler_.purge();
 }
 

@@ -37,6 +37,8 @@ public:
 
     /// A damped swing of 2 to 4 seconds. It replaces a running one, whose `onComplete` is never called.
     void shake(double strength = 1, Callback onUpdate = {}, Callback onComplete = {});
+    /// Of the running shake; 0 while the view is still.
+    double shakeStrength() const { return shakeStrength_; }
     /// How far the running shake bobs the view; the owner adds it to the target.
     double shakeOffsetY() const { return shakeOffsetY_; }
 
@@ -68,6 +70,7 @@ private:
     Swing roll_;
     Swing bob_;
     double shakeOffsetY_ = 0;
+    double shakeStrength_ = 0;
     Callback onShakeUpdate_;
     Callback onShakeComplete_;
     platform::TweenScheduler scheduler_;

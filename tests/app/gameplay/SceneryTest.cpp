@@ -277,5 +277,98 @@ TEST_F(Scenery, OnlyCharactersThatBleedStainTheCar) {
     car.reset();
 }
 
+TEST_F(Scenery, AResetPutsTheCarBackAsItWasForTheNextRun) {
+    const auto car = std::make_shared<Elevator>();
+    car->init(true);
+    car->reset();
+    const auto partOf = [&]<typename Part>(Part*) -> Part& {
+        for (const auto& child : car->children()) {
+            if (auto* part = dynamic_cast<Part*>(child.get()))
+                return *part;
+        }
+        throw std::logic_error("the car lacks a part");
+    };
+    ElevatorFront& front = partOf(static_cast<ElevatorFront*>(nullptr));
+    BloodStains& stains = partOf(static_cast<BloodStains*>(nullptr));
+    const auto pose = [&] {
+        std::vector<std::tuple<Point, double, double, double>> pieces;
+        for (const auto& piece : front.children())
+            pieces.emplace_back(piece->position(), piece->rotation(), piece->scaleX(), piece->scaleY());
+        return pieces;
+    };
+    const auto intact = pose();
+
+    for (const double broken : {1.0, 5.0}) {
+        SCOPED_TRACE(platform::format("a reset %s s after the blast", broken));
+        car->breakFront();
+        front.update(broken);
+        car->hangingCables().setRotation(0.2);
+        for (int hit = 0; hit < 300; ++hit)
+            stains.splash({-200, -50});
+        ASSERT_GT(stains.numChildren(), 0u);
+
+        car->reset();
+        EXPECT_EQ(car->hangingCables().rotation(), 0) << "the cables hang straight";
+        EXPECT_TRUE(car->isReady());
+        EXPECT_TRUE(front.visible());
+        EXPECT_EQ(pose(), intact) << "every piece of the front is back in place, unturned and unscaled";
+        front.update(0.5);
+        EXPECT_EQ(pose(), intact) << "the front stays shut until the next blast";
+        EXPECT_EQ(stains.numChildren(), 0u) << "the car is clean";
+    }
+}
+
+TEST_F(Scenery, OfTwoStainsEquallyNearTheWoundEitherMayShow) {
+    const platform::TextureAtlas& atlas = framework::atlas(ATLAS_1);
+    std::vector<Point> centres;
+    {
+        platform::Random random(1);
+        const auto stains = std::make_shared<BloodStains>(atlas, random);
+        stains->reset();
+        // A wound all over the car shows every stain, each at its place.
+        for (int hit = 0; hit < 5000 && stains->numChildren() < 15; ++hit)
+            stains->splash({random.between(-350, 350), random.between(-250, 50)});
+        for (int i = 0; i < 15; ++i) {
+            for (const auto& child : stains->children()) {
+                if (static_cast<const Image&>(*child).texture() ==
+                    atlas.getTexture("blood_stain_elevator_" + std::to_string(i)))
+                    centres.push_back(child->position());
+            }
+        }
+    }
+    ASSERT_EQ(centres.size(), 15u);
+    // Two stains with no third as near to the point halfway between them.
+    std::optional<std::tuple<std::size_t, std::size_t, Point>> pair;
+    for (std::size_t a = 0; a < 15 && !pair; ++a) {
+        for (std::size_t b = a + 1; b < 15 && !pair; ++b) {
+            const Point middle = (centres[a] + centres[b]) * 0.5;
+            const double reach = std::hypot(centres[a].x - middle.x, centres[a].y - middle.y);
+            bool alone = reach <= 200;
+            for (std::size_t c = 0; c < 15; ++c) {
+                if (c != a && c != b && std::hypot(centres[c].x - middle.x, centres[c].y - middle.y) <= reach)
+                    alone = false;
+            }
+            if (alone)
+                pair.emplace(a, b, middle);
+        }
+    }
+    ASSERT_TRUE(pair);
+    const auto [first, second, middle] = *pair;
+    std::set<std::size_t> shown;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        platform::Random random(seed);
+        const auto stains = std::make_shared<BloodStains>(atlas, random);
+        stains->reset();
+        for (int hit = 0; hit < 500 && stains->numChildren() == 0; ++hit)
+            stains->splash(middle);
+        ASSERT_EQ(stains->numChildren(), 1u);
+        for (const std::size_t i : {first, second}) {
+            if (stains->children().front()->position() == centres[i])
+                shown.insert(i);
+        }
+    }
+    EXPECT_EQ(shown.size(), 2u) << "the spare stains are shuffled at every reset";
+}
+
 } // namespace
 } // namespace app

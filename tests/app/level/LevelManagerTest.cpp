@@ -1,8 +1,11 @@
 #include "app/level/LevelManager.h"
+#include "framework/construct/products/Product.h"
+#include "support/GameTest.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <set>
 
 namespace app {
@@ -179,6 +182,66 @@ TEST_F(LevelManagerTest, EnemiesComeAtGapsBetweenTheWavesLeastAndMostAndNoneThat
     EXPECT_LE(*std::max_element(gaps.begin(), gaps.end()), 3 + STEP);
     EXPECT_GT(*std::max_element(gaps.begin(), gaps.end()), 2) << "the gaps spread over the whole range";
     EXPECT_EQ(completions, 1) << "a wave of nobody ends after its delay";
+}
+
+TEST(LevelRecords, OwnedLevelsGiveEachOfTheirScenariosOnceFromTheLastLevelDown) {
+    const auto record = [](int id, const char* given) {
+        Json level{{"id", id}, {"waves", {wave({0})}}};
+        if (given)
+            level["given-scenarios"] = given;
+        return level;
+    };
+    platform::Random random{1};
+    LevelManager levels{random};
+    levels.init(Json{
+        {"levels",
+         {{"levels", {record(0, "[1, 2]"), record(1, nullptr), record(2, "[2, 0, 3]"), record(3, "[4]")}}}}});
+    framework::Product bought;
+    bought.owned = true;
+    framework::Product forSale;
+    for (const int id : {0, 1, 2})
+        levels.level(id)->setProduct(&bought);
+    levels.level(3)->setProduct(&forSale);
+    levels.refreshOwnedScenarios();
+    EXPECT_THAT(levels.ownedScenarios(), ElementsAre(3, 0, 2, 1))
+        << "each scenario of an owned level once, from the last level down and each list from its end";
+}
+
+using OwnedScenarios = GameTest;
+
+TEST_F(OwnedScenarios, OnlyTheLevelsThatThePlayerOwnsGiveTheirScenarios) {
+    boot();
+    std::map<int, int> productOf;
+    for (const auto& level : LevelManager::instance().levels()) {
+        ASSERT_TRUE(level && level->product()) << "every level is sold in the shop";
+        EXPECT_EQ(level->product()->customData["levelId"].integer(-1), level->id());
+        productOf[level->id()] = level->product()->id;
+    }
+    const struct {
+        std::vector<int> owned;
+        std::vector<int> scenarios;
+    } players[] = {
+        {{}, {0}},
+        {{3}, {2, 0}},
+        {{1, 4, 5}, {4, 3, 1, 0}},
+        {{2, 6}, {0}},
+        {{1, 2, 3, 4, 5, 6}, {4, 3, 2, 1, 0}},
+    };
+    for (const auto& [owned, scenarios] : players) {
+        setup.save = {{"tutorial", {{"enabled", false}}}};
+        for (const int level : owned)
+            setup.save["store"]["products"].push_back({{"id", productOf.at(level)}, {"owned", true}});
+        boot();
+        LevelManager& levels = LevelManager::instance();
+        levels.refreshOwnedScenarios();
+        EXPECT_THAT(levels.ownedScenarios(), testing::ElementsAreArray(scenarios))
+            << "the scenarios of the owned levels, from the last level to the first, for a player who bought "
+            << testing::PrintToString(owned);
+    }
+    LevelManager& levels = LevelManager::instance();
+    levels.level(1)->setProduct(nullptr);
+    levels.refreshOwnedScenarios();
+    EXPECT_THAT(levels.ownedScenarios(), ElementsAre(4, 3, 2, 0)) << "a level that is not sold gives nothing";
 }
 
 } // namespace
