@@ -1,11 +1,13 @@
 #include "app/App.h"
 #include "app/BuildSettings.h"
 #include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/LargePages.h"
 
 #include <cstdlib>
 #include <iostream>
 
-int main() {
+int main(int /*argc*/, char** argv) {
+    platform::restartWithLargePages(argv);
     try {
         const framework::BuildConfig build = app::shippedBuildConfig();
         platform::DesktopHost host({.title = "Graveshaft",

@@ -2,7 +2,10 @@
 // limit.
 
 #include "bench/Measurement.h"
+#include "platform/desktop/LargePages.h"
 
 int main(int argc, char** argv) {
+    // Measured as the game runs.
+    platform::restartWithLargePages(argv);
     return tools::runReport(argc, argv, tools::bench::Measurement::all());
 }

@@ -39,13 +39,15 @@ public:
     void render(Batcher& batcher, const DrawState& state) override;
 
 private:
-    Texture texture_;
-    Color color_ = WHITE;
-    std::array<Point, 4> texCoords_{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
-    double fill_ = 1;
-    /// What the three above come to, worked out when one of them changes rather than every frame.
-    Batcher::SheetCorners onSheet_{};
+    // What drawing reads comes first, so that a frame touches as few lines of memory as it can.
     bool onSheetStale_ = true;
+    Color color_ = WHITE;
+    double fill_ = 1;
+    /// What the texture, its coordinates and the fill come to, worked out when one of them changes rather
+    /// than every frame.
+    Batcher::SheetCorners onSheet_{};
+    Texture texture_;
+    std::array<Point, 4> texCoords_{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
 };
 
 } // namespace platform

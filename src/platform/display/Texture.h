@@ -58,9 +58,10 @@ public:
     const Rect& uv() const { return uv_; }
 
 private:
+    // Drawing reads the sheet and the size in every frame, the rest only when something changes.
     std::shared_ptr<TextureSheet> sheet_;
-    Rect uv_;
     Size size_;
+    Rect uv_;
     double scale_ = 1;
 };
 
