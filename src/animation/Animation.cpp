@@ -113,15 +113,37 @@ void Animation::redraw() {
         if (Image& image = *parts_[hidden].image; image.parent() == this)
             image.setVisible(false);
     }
+    // Keys and images lie scattered on the heap: memory is asked for those of a later part while this one
+    // is posed, so that the waits overlap. Blending reads a key's first line and, going forwards, the next
+    // key's; posing writes an image's first two lines.
+    constexpr std::size_t AHEAD = 2;
+    constexpr std::size_t LINE = 64;
+    const auto askForKey = [](const Ref& ref) {
+        __builtin_prefetch(ref.key);
+        __builtin_prefetch(ref.key + 1);
+    };
+    const std::vector<Ref>& bones = key.boneRefs;
+    const std::vector<Ref>& objects = key.objectRefs;
     boneTransforms_.clear();
-    for (const Ref& bone : key.boneRefs)
-        boneTransforms_.emplace_back(place(bone, blendOf(*bone.key)));
-    for (std::size_t depth = 0; depth < key.objectRefs.size(); ++depth)
-        poseObject(key.objectRefs[depth], depth);
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        if (i + AHEAD < bones.size())
+            askForKey(bones[i + AHEAD]);
+        boneTransforms_.emplace_back(place(bones[i], blendOf(*bones[i].key)));
+    }
+    for (std::size_t depth = 0; depth < objects.size(); ++depth) {
+        if (depth + AHEAD < objects.size()) {
+            const Ref& later = objects[depth + AHEAD];
+            askForKey(later);
+            const auto* image = reinterpret_cast<const char*>(parts_[later.timeline].image.get());
+            __builtin_prefetch(image, 1);
+            __builtin_prefetch(image + LINE, 1);
+        }
+        poseObject(objects[depth], depth);
+    }
 }
 
 Animation::Blend Animation::blendOf(const Key& key) const {
-    const Key* partner = forward() ? key.next : key.prev;
+    const Key* partner = forward() ? key.next() : key.prev();
     const bool moves = forward() ? key.nextPropsDirty : key.prevPropsDirty;
     if (!partner || !moves || partner->time == key.time)
         return {};
@@ -168,7 +190,7 @@ void Animation::dress(Part& part, const Key& key, const Blend& blend) {
 
 void Animation::poseObject(const Ref& ref, std::size_t depth) {
     const Blend blend = blendOf(*ref.key);
-    Part& part = parts_[ref.timeline->id];
+    Part& part = parts_[ref.timeline];
     dress(part, *ref.key, blend);
 
     Image& image = *part.image;

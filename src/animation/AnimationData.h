@@ -3,6 +3,7 @@
 #include "animation/Transform.h"
 #include "platform/core/Geometry.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,27 +13,33 @@ namespace animation {
 inline constexpr platform::Point DEFAULT_PIVOT{0, 1};
 
 /// One pose of a bone or an image. Times are whole milliseconds.
-struct Key {
-    int id = 0;
+///
+/// What blending reads in every frame fills the first line of memory, and a key's neighbours are the keys
+/// beside it in its timeline's vector, so that a key and its partner are two lines side by side.
+struct alignas(64) Key {
     int time = 0;
     int spin = 1;
+    /// Whether it has neighbours in its timeline, which does not wrap, and whether they differ from it.
+    bool hasPrev = false;
+    bool hasNext = false;
+    bool prevPropsDirty = true;
+    bool nextPropsDirty = true;
+    bool prevPivotDirty = true;
+    bool nextPivotDirty = true;
     Transform originalTransform;
 
+    int id = 0;
     /// Object keys only. A pivot coordinate at its default stands for the file's.
     std::size_t folder = 0;
     std::size_t file = 0;
     platform::Point pivot = DEFAULT_PIVOT;
 
-    /// The neighbours in its timeline, which does not wrap, and whether they differ from it.
-    const Key* prev = nullptr;
-    const Key* next = nullptr;
-    bool prevPropsDirty = true;
-    bool nextPropsDirty = true;
-    bool prevPivotDirty = true;
-    bool nextPivotDirty = true;
-
+    const Key* prev() const { return hasPrev ? this - 1 : nullptr; }
+    const Key* next() const { return hasNext ? this + 1 : nullptr; }
     bool arePropsEqual(const Key& other) const { return originalTransform == other.originalTransform; }
 };
+
+static_assert(offsetof(Key, id) == 64, "blending reads one line of each key");
 
 /// The keys of one bone or one image; never empty.
 struct Timeline {
@@ -48,7 +55,7 @@ struct Ref {
 
     int id = 0;
     int parentID = NO_PARENT; ///< A position in the same main-line key's `boneRefs`.
-    const Timeline* timeline = nullptr;
+    std::size_t timeline = 0; ///< The id of the timeline, which is its position.
     const Key* key = nullptr;
 };
 

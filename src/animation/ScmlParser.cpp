@@ -49,8 +49,7 @@ void linkKeys(Timeline& timeline) {
     for (std::size_t i = 1; i < timeline.keys.size(); ++i) {
         Key& earlier = timeline.keys[i - 1];
         Key& later = timeline.keys[i];
-        earlier.next = &later;
-        later.prev = &earlier;
+        earlier.hasNext = later.hasPrev = true;
         earlier.nextPropsDirty = later.prevPropsDirty = !earlier.arePropsEqual(later);
         if (!timeline.isBone)
             earlier.nextPivotDirty = later.prevPivotDirty = earlier.pivot != later.pivot;
@@ -110,8 +109,10 @@ private:
         const Record pose = object.exists() ? object : element["bone"];
         require(pose.exists(), "a key has neither an object nor a bone");
 
-        Key key{readInteger(element["@id"]), readInteger(element["@time"]), readInteger(element["@spin"], 1),
-                readTransform(pose)};
+        Key key{.time = readInteger(element["@time"]),
+                .spin = readInteger(element["@spin"], 1),
+                .originalTransform = readTransform(pose),
+                .id = readInteger(element["@id"])};
         if (object.exists()) {
             key.folder = readPosition(object, "@folder", folders_.size());
             key.file = readPosition(object, "@file", folders_[key.folder].files.size());
@@ -135,7 +136,7 @@ private:
         }
         for (const Record ref : element["object_ref"].items()) {
             key.objectRefs.push_back(readRef(ref, key.boneRefs.size()));
-            require(std::erase(key.timelineIDsToRemove, key.objectRefs.back().timeline->id) == 1,
+            require(std::erase(key.timelineIDsToRemove, key.objectRefs.back().timeline) == 1,
                     "an object reference names a bone, or an object that is already shown");
         }
         require(!key.objectRefs.empty(), "a main-line key shows no object");
@@ -143,9 +144,9 @@ private:
     }
 
     Ref readRef(Record element, std::size_t bonesSoFar) const {
-        const Timeline& timeline =
-            animation_.timelines[readPosition(element, "@timeline", animation_.timelines.size())];
-        Ref ref{readInteger(element["@id"]), Ref::NO_PARENT, &timeline,
+        const std::size_t position = readPosition(element, "@timeline", animation_.timelines.size());
+        const Timeline& timeline = animation_.timelines[position];
+        Ref ref{readInteger(element["@id"]), Ref::NO_PARENT, position,
                 &timeline.keys[readPosition(element, "@key", timeline.keys.size())]};
         if (readInteger(element["@parent"], Ref::NO_PARENT) != Ref::NO_PARENT)
             ref.parentID = static_cast<int>(readPosition(element, "@parent", bonesSoFar));

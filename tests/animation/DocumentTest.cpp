@@ -34,7 +34,10 @@ TEST(ScmlParser, ReadsLoneChildrenAndDefaultsAndClosesTheMainLine) {
     EXPECT_EQ(keys[0].spin, 1);
     EXPECT_TRUE(keys[0].nextPropsDirty && !keys[0].nextPivotDirty);
     EXPECT_TRUE(!keys[2].prevPropsDirty && keys[2].prevPivotDirty);
-    EXPECT_EQ(keys[2].next, nullptr);
+    EXPECT_EQ(keys[1].prev(), &keys[0]);
+    EXPECT_EQ(keys[1].next(), &keys[2]);
+    EXPECT_EQ(keys[0].prev(), nullptr);
+    EXPECT_EQ(keys[2].next(), nullptr);
 
     ASSERT_EQ(animation.mainKeys.size(), 3u);
     EXPECT_THAT(animation.mainKeys[0].timelineIDsToRemove, ElementsAre(1));
