@@ -9,6 +9,7 @@
 #include "app/stats/GameStatsManager.h"
 #include "bench/Meters.h"
 #include "bench/SdlComparison.h"
+#include "platform/desktop/GameCore.h"
 #include "platform/desktop/IcuLocale.h"
 #include "platform/desktop/UserLocale.h"
 #include "player/Bot.h"
@@ -103,7 +104,10 @@ Figures measureWork() {
 }
 
 Figures measureDrawing() {
+    // As the desktop game places its threads.
+    platform::GameCore core;
     SdlComparison screen(platform::Device().screen);
+    core.take();
     BusiestFight fight(&screen);
     const auto step = [&] {
         fight.prepareFrame();

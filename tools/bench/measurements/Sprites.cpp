@@ -2,6 +2,7 @@
 
 #include "bench/Meters.h"
 #include "bench/SdlComparison.h"
+#include "platform/desktop/GameCore.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/headless/HeadlessHost.h"
@@ -51,7 +52,10 @@ std::vector<DisplayObject*> populate(Host& host) {
 }
 
 Figures measure() {
+    // As the desktop game places its threads.
+    GameCore core;
     SdlComparison screen(Device().screen);
+    core.take();
     HeadlessHost host({.renderer = &screen});
     host.activate();
     const std::vector<DisplayObject*> objects = populate(host);
