@@ -18,6 +18,11 @@ Figures SdlComparison::compare(int frames, const std::function<void()>& step,
     std::vector<double> whole;
     std::vector<double> bare;
     std::vector<double> ratios;
+    // Where a whole frame's extra time goes: the step, and the drawing up to SDL's flush against the bare
+    // replay of its calls. SDL's own work, from the flush on, is the same on both sides.
+    std::vector<double> steps;
+    std::vector<double> drawings;
+    std::vector<double> replays;
     for (int frame = 0; frame < frames; ++frame) {
         const double stepTime = millisecondsOf(step);
         batches_.clear();
@@ -30,18 +35,21 @@ Figures SdlComparison::compare(int frames, const std::function<void()>& step,
         double wholeTime = 0;
         double bareTime = 0;
         for (const bool isBare : {frame % 2 == 0, frame % 2 != 0}) {
-            const double time = millisecondsOf([&] {
-                isBare ? replay() : draw();
-                waitForPixels();
-            });
+            const double calls = millisecondsOf([&] { isBare ? replay() : draw(); });
+            const double time = calls + millisecondsOf([&] { waitForPixels(); });
             (isBare ? bareTime : wholeTime) = time;
+            isBare ? replays.push_back(calls) : drawings.push_back(calls - flushTime_);
         }
+        steps.push_back(stepTime);
         whole.push_back(stepTime + wholeTime);
         bare.push_back(bareTime);
         ratios.push_back(whole.back() / bareTime);
     }
     return {{"whole frame, median", median(whole), "ms"},
             {"same vertices straight to SDL, median", median(bare), "ms"},
+            {"of the whole frame: the step, median", median(steps), "ms"},
+            {"of the whole frame: drawing up to SDL's flush, median", median(drawings), "ms"},
+            {"of the bare frame: the same calls up to the flush, median", median(replays), "ms"},
             {"frame against bare SDL, first quartile of the pairs", percentile(ratios, 0.25), "x"},
             {"frame against bare SDL, third quartile of the pairs", percentile(ratios, 0.75), "x"},
             {"frame against bare SDL, median of the pairs", median(ratios), "x", RATIO_LIMIT}};
@@ -65,7 +73,7 @@ void SdlComparison::draw(const BatchState& state, std::span<const Vertex> vertic
 
 void SdlComparison::endFrame() {
     if (!recording_) {
-        canvas_.renderer().endFrame();
+        flushTime_ = millisecondsOf([&] { canvas_.renderer().endFrame(); });
     }
 }
 

@@ -14,8 +14,9 @@ public:
     explicit SdlComparison(platform::Size stage) : canvas_(stage) {}
 
     /// Runs `step` and `draw` for that many frames, each with a bare replay beside it: a pair. Gives the two
-    /// median times and the spread of the pairs' ratios, whose median has the limit. Whatever else the
-    /// machine does for longer than a pair weighs on both halves alike, and hardly moves their ratio.
+    /// median times, where the whole frame's extra time goes, and the spread of the pairs' ratios, whose
+    /// median has the limit. Whatever else the machine does for longer than a pair weighs on both halves
+    /// alike, and hardly moves their ratio.
     Figures compare(int frames, const std::function<void()>& step, const std::function<void()>& draw);
 
     /// Of the latest frame.
@@ -44,6 +45,8 @@ private:
     bool recording_ = false;
     std::vector<Batch> batches_;
     int drawCalls_ = 0;
+    /// Of the latest frame drawn whole: ending it hands SDL its queue of calls.
+    double flushTime_ = 0;
 };
 
 } // namespace tools::bench
