@@ -47,6 +47,24 @@ public:
     void addSolid(const DrawState& state, const Rect& area, Color color);
 
 private:
+    /// The order in which a root's objects were visited the last time it was drawn. A display list
+    /// changes little from one frame to the next, so while one object is drawn, memory is asked for the
+    /// one that came a few visits later last time. The objects lie scattered on the heap, and this way the
+    /// waits for them overlap, instead of following one another down the tree. An address may be stale
+    /// by then, which is harmless: asking for memory ahead never faults.
+    struct Trail {
+        /// The first visits of a frame, in lists of a fixed length: a frame's drawing never allocates.
+        struct Visits {
+            std::vector<const DisplayObject*> objects;
+            std::size_t count = 0;
+        };
+        const DisplayObject* root = nullptr;
+        Visits last;
+        Visits next;
+    };
+
+    Trail& trailOf(const DisplayObject& root);
+    void followTrail(const DisplayObject& object);
     Vertex* addQuad(const DrawState& state, const Rect& area, GpuTexture* texture, Color color);
     void flush();
 
@@ -54,6 +72,10 @@ private:
     BatchState batch_;
     std::vector<Vertex> vertices_;
     std::size_t used_ = 0;
+    std::array<Trail, 2> trails_; ///< The host draws the stage and then its overlay.
+    std::size_t nextTrail_ = 0;
+    Trail* trail_ = nullptr;
+    std::size_t visits_ = 0;
 };
 
 } // namespace platform

@@ -122,18 +122,8 @@ void Container::render(Batcher& batcher, const DrawState& state) {
         }
         inner.clip = &clip;
     }
-    // Children lie scattered on the heap, and a frame visits thousands of them: memory is asked for a
-    // later child while this one is drawn. What drawing reads of an object lies in its first two lines.
-    constexpr std::size_t AHEAD = 2;
-    constexpr std::size_t LINE = 64;
-    const std::size_t count = children_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + AHEAD < count) {
-            const auto* later = reinterpret_cast<const char*>(children_[i + AHEAD].get());
-            __builtin_prefetch(later);
-            __builtin_prefetch(later + LINE);
-        }
-        batcher.addObject(*children_[i], inner);
+    for (const DisplayObjectPtr& child : children_) {
+        batcher.addObject(*child, inner);
     }
 }
 

@@ -50,6 +50,22 @@ TEST_F(DisplayList, BatchesBreakOnlyOnTextureBlendingOrClip) {
     EXPECT_EQ(drawCalls(), 1);
 }
 
+/// Drawing remembers the order of a frame's first few thousand visits, and draws whatever lies beyond.
+TEST_F(DisplayList, AListLongerThanDrawingRemembersIsDrawnWholeEveryFrame) {
+    constexpr int QUADS = 5000;
+    const auto layer = stage.add<Container>();
+    for (int i = 0; i < QUADS; ++i) {
+        layer->add<Quad>(1, 1)->setX(i % 100);
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        host.draw();
+        EXPECT_EQ(host.counts().quads(), QUADS) << "frame " << frame;
+    }
+    layer->removeChildren();
+    host.draw();
+    EXPECT_EQ(host.counts().quads(), 0);
+}
+
 TEST_F(DisplayList, EachTouchStaysWithTheObjectItBeganOnAndBubbles) {
     const auto row = stage.add<Container>();
     const auto left = row->add<Quad>(100, 100);
