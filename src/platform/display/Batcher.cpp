@@ -9,13 +9,10 @@ namespace {
 
 constexpr std::size_t CORNERS = 4;
 constexpr std::size_t USUAL_QUADS = 4096;
-/// More are drawn, but no more are remembered.
-constexpr std::size_t REMEMBERED_VISITS = 4096;
-/// How far ahead memory is asked for, and how much of each object: what drawing reads of the largest
+/// How far ahead drawing asks for memory, and how much of each object: what drawing reads of the largest
 /// kinds lies within their first six lines.
 constexpr std::size_t VISITS_AHEAD = 4;
 constexpr std::size_t LINES_ASKED = 6;
-constexpr std::size_t LINE = 64;
 
 Batcher::Corners cornersOf(const Rect& rect) {
     return {
@@ -24,12 +21,9 @@ Batcher::Corners cornersOf(const Rect& rect) {
 
 } // namespace
 
-Batcher::Batcher() : vertices_(USUAL_QUADS * CORNERS) {
-    for (Trail& trail : trails_) {
-        trail.last.objects.resize(REMEMBERED_VISITS);
-        trail.next.objects.resize(REMEMBERED_VISITS);
-    }
-}
+Batcher::Trail::Trail() : objects(VISITS_AHEAD) {}
+
+Batcher::Batcher() : vertices_(USUAL_QUADS * CORNERS) {}
 
 /// Inlined into its two callers, since it runs for every quad.
 [[gnu::always_inline]] inline Vertex* Batcher::addQuad(const DrawState& state, const Rect& area,
@@ -66,11 +60,9 @@ void Batcher::render(DisplayObject& root, Renderer& renderer) {
     renderer_ = &renderer;
     used_ = 0;
     trail_ = &trailOf(root);
-    trail_->next.count = 0;
-    visits_ = 0;
+    trail_->objects.restart();
     addObject(root, {});
     flush();
-    std::swap(trail_->last, trail_->next);
 }
 
 Batcher::Trail& Batcher::trailOf(const DisplayObject& root) {
@@ -82,26 +74,12 @@ Batcher::Trail& Batcher::trailOf(const DisplayObject& root) {
     Trail& trail = trails_[nextTrail_];
     nextTrail_ = (nextTrail_ + 1) % trails_.size();
     trail.root = &root;
-    trail.last.count = 0;
+    trail.objects.forget();
     return trail;
 }
 
-void Batcher::followTrail(const DisplayObject& object) {
-    Trail::Visits& next = trail_->next;
-    if (next.count < next.objects.size()) {
-        next.objects[next.count++] = &object;
-    }
-    const Trail::Visits& last = trail_->last;
-    if (const std::size_t later = visits_++ + VISITS_AHEAD; later < last.count) {
-        const auto* start = reinterpret_cast<const char*>(last.objects[later]);
-        for (std::size_t line = 0; line < LINES_ASKED; ++line) {
-            __builtin_prefetch(start + line * LINE);
-        }
-    }
-}
-
 void Batcher::addObject(DisplayObject& object, const DrawState& outer) {
-    followTrail(object);
+    trail_->objects.visit(&object, LINES_ASKED);
     if (!object.visible() || object.alpha() == 0 || object.scaleX() == 0 || object.scaleY() == 0) {
         return;
     }

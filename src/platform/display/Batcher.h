@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/MemoryTrail.h"
 #include "platform/display/Color.h"
 #include "platform/runtime/Renderer.h"
 
@@ -47,24 +48,16 @@ public:
     void addSolid(const DrawState& state, const Rect& area, Color color);
 
 private:
-    /// The order in which a root's objects were visited the last time it was drawn. A display list
-    /// changes little from one frame to the next, so while one object is drawn, memory is asked for the
-    /// one that came a few visits later last time. The objects lie scattered on the heap, and this way the
-    /// waits for them overlap, instead of following one another down the tree. An address may be stale
-    /// by then, which is harmless: asking for memory ahead never faults.
+    /// The objects of a root, in the order in which they were drawn the last time. A display list changes
+    /// little from one frame to the next, and drawing visits objects that lie scattered on the heap: while
+    /// one is drawn, memory is asked for one that comes a few visits later.
     struct Trail {
-        /// The first visits of a frame, in lists of a fixed length: a frame's drawing never allocates.
-        struct Visits {
-            std::vector<const DisplayObject*> objects;
-            std::size_t count = 0;
-        };
+        Trail();
         const DisplayObject* root = nullptr;
-        Visits last;
-        Visits next;
+        MemoryTrail objects;
     };
 
     Trail& trailOf(const DisplayObject& root);
-    void followTrail(const DisplayObject& object);
     Vertex* addQuad(const DrawState& state, const Rect& area, GpuTexture* texture, Color color);
     void flush();
 
@@ -75,7 +68,6 @@ private:
     std::array<Trail, 2> trails_; ///< The host draws the stage and then its overlay.
     std::size_t nextTrail_ = 0;
     Trail* trail_ = nullptr;
-    std::size_t visits_ = 0;
 };
 
 } // namespace platform
