@@ -137,6 +137,32 @@ TEST_F(Playback, ALoopCountsWholeMillisecondsAndReportsEveryAdvance) {
     EXPECT_EQ(reports, 6);
 }
 
+/// Forwards a frame is the last key at or before the clock, backwards the first at or after it, however far
+/// the clock moves in one advance. Keys stand every 100 ms, and one more closes the main line at 600.
+TEST_F(Playback, TheFrameFollowsTheClockByAKeyOrMany) {
+    Json walk = slide("walk", 600, true);
+    Json keys = Json::array();
+    for (int key = 0; key < 6; ++key) {
+        Json& added = keys.emplace_back(walk["mainline"]["key"]);
+        added["@id"] = std::to_string(key);
+        added["@time"] = std::to_string(100 * key);
+    }
+    walk["mainline"]["key"] = keys;
+    play(walk);
+    const struct {
+        int speed, milliseconds, clock, frame;
+    } steps[] = {{1, 50, 50, 0},    {1, 50, 100, 1},   {1, 10, 110, 1}, {1, 300, 410, 4},
+                 {1, 100, 510, 5},  {1, 150, 60, 0},   {-1, 10, 50, 1}, {-1, 50, 600, 6},
+                 {-1, 100, 500, 5}, {-1, 150, 350, 4}, {-1, 1, 349, 4}, {-1, 249, 100, 1}};
+    for (const auto& step : steps) {
+        puppet->setPlaybackSpeed(step.speed);
+        // Half a millisecond over, which the clock drops, keeps rounding out of the steps.
+        puppet->advanceTime((step.milliseconds + 0.5 * step.speed) / 1000);
+        EXPECT_EQ(std::pair(clock(), puppet->currentFrame()), std::pair(step.clock, step.frame))
+            << "after " << step.speed * step.milliseconds << " ms";
+    }
+}
+
 TEST_F(Playback, AOneShotReportsOnceAndOnlyPlayRestartsIt) {
     play(slide("blow", 500, false));
     puppet->advanceTime(0.2);
