@@ -3,7 +3,7 @@
 #include "app/screens/ConfirmationWindow.h"
 #include "app/screens/MobileExclusiveUpsellWindow.h"
 #include "app/screens/MoreGamesWindow.h"
-#include "app/screens/SpecialPromotionPopUp.h"
+#include "app/screens/PromotionPackPopUp.h"
 #include "app/screens/TutorialPopUp.h"
 #include "app/screens/selection/CharacterLineupWindow.h"
 

@@ -1,4 +1,4 @@
-#include "app/screens/SpecialPromotionPopUp.h"
+#include "app/screens/PromotionPackPopUp.h"
 
 #include "app/Constants.h"
 #include "app/billing/BillingManager.h"
