@@ -7,6 +7,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TabBar.h"
 
+#include <cmath>
+
 namespace app {
 namespace {
 
@@ -20,6 +22,7 @@ using tools::player::tapRow;
 constexpr int MEDIKITS = 0;
 constexpr int FIRST_UPGRADE = 10;
 constexpr int SECOND_UPGRADE = 11;
+constexpr double SLIDER_THUMB_WIDTH = 40;
 
 class Tabs : public ScreenTest {
 protected:
@@ -31,6 +34,13 @@ protected:
         const auto& parts =
             dynamic_cast<platform::Container&>(*revealRow(*player, productId).childByName("parts"));
         return dynamic_cast<Part&>(*parts.childByName(name));
+    }
+
+    /// The middle of a slider's thumb while it stands at this share of its track.
+    Point sliderThumb(std::string_view name, double share) const {
+        const platform::Rect track = player->get(name).globalBounds();
+        return {track.x + SLIDER_THUMB_WIDTH / 2 + (track.width - SLIDER_THUMB_WIDTH) * share,
+                track.center().y};
     }
 
     void expectNoOffer() {
@@ -128,14 +138,39 @@ TEST_F(Tabs, TheSettingsActAtOnce) {
     }
 
     const auto slide = [&](const char* name, double share) {
-        const platform::Rect track = player->get(name).globalBounds();
-        const Point thumb{track.right() - 20, track.center().y};
-        player->drag(thumb, thumb - Point{(track.width - 40) * share, 0});
+        const Point thumb = sliderThumb(name, 1);
+        player->drag(thumb, sliderThumb(name, 1 - share));
     };
     slide("musicSlider", 0.5);
     slide("soundSlider", 0.75);
     EXPECT_DOUBLE_EQ(audio.musicVolume(), 0.5);
     EXPECT_DOUBLE_EQ(audio.soundVolume(), 0.25);
+}
+
+TEST_F(Tabs, AVolumeMovesByATenthForATapOnItsTrackAndByHundredthsUnderTheThumb) {
+    boot();
+    auto& audio = framework::AudioManager::instance();
+    audio.setMusicVolume(0.5);
+    audio.setSoundVolume(0.5);
+    player->tapInto("leftButtonB", GAME_STATE_SETTINGS);
+    const std::pair<const char*, std::function<double()>> sliders[] = {
+        {"musicSlider", [&] { return audio.musicVolume(); }},
+        {"soundSlider", [&] { return audio.soundVolume(); }},
+    };
+    for (const auto& [name, volume] : sliders) {
+        const platform::Rect track = player->get(name).globalBounds();
+        const auto tapTrack = [&](double x) { player->host().tap({x, track.center().y}); };
+        tapTrack(track.x + 2);
+        EXPECT_NEAR(volume(), 0.4, 1e-9) << name;
+        tapTrack(track.right() - 2);
+        tapTrack(track.right() - 2);
+        EXPECT_NEAR(volume(), 0.6, 1e-9) << name;
+
+        // A drag that ends between two hundredths.
+        player->drag(sliderThumb(name, 0.6), sliderThumb(name, 0.4437));
+        EXPECT_LT(volume(), 0.6) << name;
+        EXPECT_NEAR(volume() * 100, std::round(volume() * 100), 1e-9) << name << " stops on a hundredth";
+    }
 }
 
 TEST_F(Tabs, OnlyAConfirmedResetErasesProgress) {
