@@ -1,6 +1,7 @@
 #include "ScreenTest.h"
 
 #include "app/tutorial/Tutorial.h"
+#include "content/PackedContent.h"
 #include "framework/core/AudioManager.h"
 #include "framework/util/Util.h"
 #include "platform/display/TextField.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/TabBar.h"
 
 #include <cmath>
+#include <regex>
 
 namespace app {
 namespace {
@@ -97,6 +99,50 @@ TEST_F(Tabs, RibbonsMarkOnlySpecialOffersAndEarnedAchievements) {
     player->tapInto("bottom/leftButton", GAME_STATE_SCORES);
     EXPECT_TRUE(rowPart(1, "ribbon").visible());
     EXPECT_FALSE(rowPart(0, "ribbon").visible());
+}
+
+TEST_F(Tabs, EveryAchievementOnTheScoresScreenShowsItsFiguresInEveryLanguage) {
+    const nlohmann::json catalogue =
+        PackedContent().documents(std::string(LIBRARY_DATA)).at("dat11.dat")["stats"]["stats"];
+    std::vector<nlohmann::json> listed;
+    nlohmann::json everyEarned = nlohmann::json::array();
+    for (const nlohmann::json& record : catalogue) {
+        if (record["type"] == ITEM_TYPE_ACHIEVEMENT && record["product-view"].value("show", false)) {
+            listed.push_back(record);
+            everyEarned.push_back({{"id", record["id"]}, {"earned", true}, {"earnedUnseen", false}});
+        }
+    }
+    // A figure stands where the text had %s (the target) or %time%, and nothing else is left to fill.
+    const auto filled = [](std::string text, const nlohmann::json& data) {
+        const auto replaceAll = [&](std::string_view placeholder, const std::string& figure) {
+            for (std::size_t at = text.find(placeholder); at != std::string::npos;
+                 at = text.find(placeholder, at + figure.size())) {
+                text.replace(at, placeholder.size(), figure);
+            }
+        };
+        replaceAll("%time%", data.value("time", ""));
+        replaceAll("%s", framework::formatInt(platform::Record(data)["target"].integer()));
+        return text;
+    };
+    const std::regex placeholder("%[A-Za-z]");
+
+    for (const char* language : PackedContent::LANGUAGES) {
+        const std::map<std::string, std::string> texts = PackedContent::texts(language);
+        for (const bool earned : {false, true}) {
+            SCOPED_TRACE(std::string(language) + (earned ? ", earned" : ", to earn"));
+            setup.device.languages = {language};
+            setup.save["stats"]["achievements"] = earned ? everyEarned : nlohmann::json::array();
+            boot().tapInto("bottom/leftButton", GAME_STATE_SCORES);
+            for (const nlohmann::json& record : listed) {
+                const int id = record["id"];
+                const std::string& text =
+                    texts.at(record["product-view"][earned ? "actioned-text" : "description-text"]);
+                const std::string shown = rowPart<platform::TextField>(id, "description").text();
+                EXPECT_THAT(shown, testing::StartsWith(filled(text, record["data"]))) << id;
+                EXPECT_FALSE(std::regex_search(shown, placeholder)) << id << ": " << shown;
+            }
+        }
+    }
 }
 
 TEST_F(Tabs, ADragBuysNothingAndALeftTabComesBackAtItsTop) {
