@@ -5,6 +5,8 @@
 #include "player/Bot.h"
 #include "support/GameTest.h"
 
+#include <set>
+
 namespace app {
 namespace {
 
@@ -56,6 +58,85 @@ TEST_F(SaveGameTest, EverySectionIsWrittenAndOneThatNobodyOwnsIsKept) {
                 ElementsAre("billing", "future", "game", "gameplay", "levels", "powerUps", "promotions",
                             "rate", "social", "stats", "store", "tutorial"));
     EXPECT_EQ(save["future"], setup.save["future"]);
+}
+
+/// Every path to a value in the save, a list's entries all under "[]".
+std::set<std::string> keyPaths(const json& value, const std::string& path = "") {
+    std::set<std::string> paths;
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) {
+            paths.merge(keyPaths(member, path.empty() ? key : path + '.' + key));
+        }
+    } else if (value.is_array() && !value.empty()) {
+        for (const json& entry : value) {
+            paths.merge(keyPaths(entry, path + "[]"));
+        }
+    } else {
+        paths.insert(path);
+    }
+    return paths;
+}
+
+TEST_F(SaveGameTest, AfterARunTheSaveHoldsEveryKeyOfEverySection) {
+    // Social products are written only once they are owned.
+    setup.save = {{"social", {{"products", {{{"id", 0}, {"owned", true}}}}}}};
+    tools::player::Bot bot(boot(), {.style = tools::player::BotSettings::Style::IDLE});
+    bot.startRun(Game::START_LEVEL_ID);
+    bot.playToEnd();
+    const std::set<std::string> everyKey = {
+        "billing.premiumCurrencyCredits",
+        "billing.standardCurrencyCredits",
+        "game.chosenCharacterIds[]",
+        "game.chosenLevelId",
+        "gameplay.coinDoublerOn",
+        "gameplay.coinDoublerValue",
+        "gameplay.rezkits[].id",
+        "gameplay.rezkits[].quantity",
+        "gameplay.staminaDoublerOn",
+        "gameplay.staminaDoublerValue",
+        "gameplay.startAheads[].id",
+        "gameplay.startAheads[].quantity",
+        "levels.levels[].completed",
+        "levels.levels[].id",
+        "powerUps.powerUps[].consumableQuantity",
+        "powerUps.powerUps[].id",
+        "powerUps.powerUps[].upgrades[]",
+        "promotions.adsRemoved",
+        "rate.rateNever",
+        "social.products[].id",
+        "social.products[].owned",
+        "stats._ACC_deaths",
+        "stats._ACC_distance",
+        "stats._ACC_enemyKills",
+        "stats._ACC_runs",
+        "stats._ACC_upgrades",
+        "stats.achievements[].earned",
+        "stats.achievements[].earnedUnseen",
+        "stats.achievements[].id",
+        "stats.levelStats[].ACC_deaths",
+        "stats.levelStats[].ACC_distance",
+        "stats.levelStats[].ACC_premiumCurrency",
+        "stats.levelStats[].ACC_runs",
+        "stats.levelStats[].ACC_standardCurrency",
+        "stats.levelStats[].ACC_time",
+        "stats.levelStats[].MAX_distance",
+        "stats.levelStats[].MAX_premiumCurrency",
+        "stats.levelStats[].MAX_score",
+        "stats.levelStats[].MAX_standardCurrency",
+        "stats.levelStats[].MAX_time",
+        "stats.runDistanceBonus",
+        "stats.runScoreBonus",
+        "stats.runStandardCurrencyBonus",
+        "stats.unseenAchievements",
+        "store.products[].id",
+        "store.products[].owned",
+        "tutorial.bossExplained",
+        "tutorial.enabled",
+        "tutorial.gameplayAttackExplained",
+        "tutorial.gameplayHealthExplained",
+        "tutorial.staminaExplained",
+    };
+    EXPECT_THAT(keyPaths(saved()), testing::ContainerEq(everyKey));
 }
 
 TEST_F(SaveGameTest, ASaveThatFailsItsCheckEndsTheProgramAndIsLeftAlone) {

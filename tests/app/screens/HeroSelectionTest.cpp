@@ -56,14 +56,35 @@ TEST_F(HeroSelection, APickTakesEffectOnClosingAndTradesPlacesWithTheOtherSide) 
     EXPECT_EQ(party(), (Lineup{1, 2, 0}));
 }
 
+TEST_F(HeroSelection, TappingTheChosenCardLeavesTheStripWhereThePlayerPutIt) {
+    open();
+    edit(QUEUE_LEFT);
+    auto& strip = player->get<platform::List>("strip");
+    player->run(2);
+    const platform::Point middle = strip.globalBounds().center();
+    const double centred = strip.scrollPosition();
+    player->drag(middle, middle - platform::Point{80, 0});
+    player->run(2);
+    const double dragged = strip.scrollPosition();
+    ASSERT_NE(dragged, centred);
+
+    player->tap(*strip.rendererOf(strip.selectedIndex())->childByName("skinButton"));
+    player->run(2);
+    EXPECT_EQ(strip.scrollPosition(), dragged);
+    finish();
+    EXPECT_EQ(party(), (Lineup{0, 2, 1}));
+}
+
 TEST_F(HeroSelection, ABoughtHeroTakesThePositionAndIsKept) {
     open();
     edit(QUEUE_CENTER);
     EXPECT_EQ(player->get<platform::List>("strip").itemCount(), 5);
+    const std::size_t beforeBuying = soundsSoFar();
     tapCard(*player, 2);
     answerPurchase(false);
     tapCard(*player, 1);
     answerPurchase(true);
+    EXPECT_EQ(purchaseSoundsSince(beforeBuying), 1) << "heard for the purchase, not for the refusal";
     EXPECT_FALSE(shows(revealCard(*player, 1), "priceButton"));
     EXPECT_TRUE(shows(revealCard(*player, 2), "priceButton"));
     finish();

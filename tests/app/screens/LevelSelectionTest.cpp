@@ -14,6 +14,13 @@ protected:
     void open() { boot().tapInto("bottom/centerButton", GAME_STATE_LEVEL_SELECTION); }
     platform::List& strip() { return player->get<platform::List>("strip"); }
     static int chosen() { return Game::instance().chosenLevelId(); }
+
+    /// Taps the second card while the strip stands short of it, so that it takes a scroll to bring it to the
+    /// middle.
+    void tapTheCardBesideTheMiddle() {
+        strip().setScrollPosition(150);
+        player->tap(*strip().rendererOf(1)->childByName("skinButton"));
+    }
 };
 
 TEST_F(LevelSelection, TheCardThatIsAlreadyInTheMiddleStartsItsRun) {
@@ -27,11 +34,7 @@ TEST_F(LevelSelection, TheCardThatIsAlreadyInTheMiddleStartsItsRun) {
 TEST_F(LevelSelection, ARunStartsWhenTheStripRestsAndADragCallsItOff) {
     giveProducts({61});
     open();
-    const auto tapOffCenter = [&] {
-        strip().setScrollPosition(150);
-        player->tap(*strip().rendererOf(1)->childByName("skinButton"));
-    };
-    tapOffCenter();
+    tapTheCardBesideTheMiddle();
     EXPECT_EQ(chosen(), 1);
     const platform::Point middle = strip().globalBounds().center();
     player->drag(middle, middle + platform::Point{60, 0});
@@ -39,15 +42,32 @@ TEST_F(LevelSelection, ARunStartsWhenTheStripRestsAndADragCallsItOff) {
     EXPECT_EQ(player->state(), GAME_STATE_LEVEL_SELECTION);
     EXPECT_EQ(strip().selectedIndex(), 1);
 
-    tapOffCenter();
+    tapTheCardBesideTheMiddle();
     player->run(0.8);
     EXPECT_EQ(player->state(), GAME_STATE_LEVEL_SELECTION);
     player->waitForState(GAME_STATE_LOAD_IN_GAME);
     EXPECT_NEAR(strip().rendererOf(1)->globalBounds().center().x, middle.x, 1);
 }
 
+TEST_F(LevelSelection, AScreenEnteredDuringTheScrollCallsOffTheRun) {
+    giveProducts({61});
+    const std::pair<const char*, std::string_view> screens[] = {
+        {"bottom/rightButton", GAME_STATE_SHOP},
+        {"leftButtonB", GAME_STATE_SETTINGS},
+    };
+    for (const auto& [button, screen] : screens) {
+        open();
+        tapTheCardBesideTheMiddle();
+        player->tapInto(button, screen);
+        player->run(3);
+        EXPECT_THAT(player->stack(), ElementsAre(GAME_STATE_MAIN_MENU, GAME_STATE_LEVEL_SELECTION, screen));
+        EXPECT_EQ(chosen(), 1) << "the tapped card stays chosen";
+    }
+}
+
 TEST_F(LevelSelection, BuyingALevelUnlocksAndSelectsItWithoutStartingIt) {
     open();
+    const std::size_t beforeBuying = soundsSoFar();
     tapCard(*player, 3);
     answerPurchase(false);
     EXPECT_EQ(chosen(), 0);
@@ -56,6 +76,7 @@ TEST_F(LevelSelection, BuyingALevelUnlocksAndSelectsItWithoutStartingIt) {
     player->tap(*revealCard(*player, 3).childByName("priceButton"));
     answerPurchase(true);
     player->run(3);
+    EXPECT_EQ(purchaseSoundsSince(beforeBuying), 1) << "heard for the purchase, not for the refusal";
     EXPECT_EQ(player->state(), GAME_STATE_LEVEL_SELECTION);
     EXPECT_EQ(chosen(), 3);
     EXPECT_EQ(coins(), RICH - product(63).cost);

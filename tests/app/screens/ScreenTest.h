@@ -3,8 +3,11 @@
 #include "app/billing/BillingManager.h"
 #include "app/game/Game.h"
 #include "app/store/StoreManager.h"
+#include "platform/headless/RecordingMixer.h"
 #include "player/Lists.h"
 #include "support/GameTest.h"
+
+#include <algorithm>
 
 namespace app {
 
@@ -30,6 +33,22 @@ protected:
         player->waitForState(GAME_STATE_PURCHASE_CONFIRMATION);
         const std::vector<std::string> stack = player->stack();
         player->tapInto(buy ? "button2" : "button1", stack[stack.size() - 2]);
+    }
+
+    /// The number of plays the mixer has heard so far; a mark for `purchaseSoundsSince`.
+    std::size_t soundsSoFar() const { return player->host().mixer().plays().size(); }
+
+    /// How many of the plays since the mark were the purchase sound. It plays that sound once more itself,
+    /// after counting, to learn which clip it is. The mark must be recent: a full history drops its older
+    /// half.
+    int purchaseSoundsSince(std::size_t mark) {
+        const auto& plays = player->host().mixer().plays();
+        const std::size_t end = plays.size();
+        StoreManager::instance().playItemPurchasedSound();
+        const platform::RecordingMixer::ClipId sound = plays.back().clip;
+        return static_cast<int>(std::count_if(plays.begin() + static_cast<std::ptrdiff_t>(mark),
+                                              plays.begin() + static_cast<std::ptrdiff_t>(end),
+                                              [&](const auto& play) { return play.clip == sound; }));
     }
 
     static int coins() { return BillingManager::instance().standardCurrencyCredits(); }

@@ -1,11 +1,15 @@
 #include "ScreenTest.h"
 
 #include "app/tutorial/Tutorial.h"
+#include "content/PackedContent.h"
 #include "framework/core/AudioManager.h"
 #include "framework/util/Util.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TabBar.h"
+
+#include <cmath>
+#include <regex>
 
 namespace app {
 namespace {
@@ -20,6 +24,7 @@ using tools::player::tapRow;
 constexpr int MEDIKITS = 0;
 constexpr int FIRST_UPGRADE = 10;
 constexpr int SECOND_UPGRADE = 11;
+constexpr double SLIDER_THUMB_WIDTH = 40;
 
 class Tabs : public ScreenTest {
 protected:
@@ -31,6 +36,13 @@ protected:
         const auto& parts =
             dynamic_cast<platform::Container&>(*revealRow(*player, productId).childByName("parts"));
         return dynamic_cast<Part&>(*parts.childByName(name));
+    }
+
+    /// The middle of a slider's thumb while it stands at this share of its track.
+    Point sliderThumb(std::string_view name, double share) const {
+        const platform::Rect track = player->get(name).globalBounds();
+        return {track.x + SLIDER_THUMB_WIDTH / 2 + (track.width - SLIDER_THUMB_WIDTH) * share,
+                track.center().y};
     }
 
     void expectNoOffer() {
@@ -89,6 +101,50 @@ TEST_F(Tabs, RibbonsMarkOnlySpecialOffersAndEarnedAchievements) {
     EXPECT_FALSE(rowPart(0, "ribbon").visible());
 }
 
+TEST_F(Tabs, EveryAchievementOnTheScoresScreenShowsItsFiguresInEveryLanguage) {
+    const nlohmann::json catalogue =
+        PackedContent().documents(std::string(LIBRARY_DATA)).at("dat11.dat")["stats"]["stats"];
+    std::vector<nlohmann::json> listed;
+    nlohmann::json everyEarned = nlohmann::json::array();
+    for (const nlohmann::json& record : catalogue) {
+        if (record["type"] == ITEM_TYPE_ACHIEVEMENT && record["product-view"].value("show", false)) {
+            listed.push_back(record);
+            everyEarned.push_back({{"id", record["id"]}, {"earned", true}, {"earnedUnseen", false}});
+        }
+    }
+    // A figure stands where the text had %s (the target) or %time%, and nothing else is left to fill.
+    const auto filled = [](std::string text, const nlohmann::json& data) {
+        const auto replaceAll = [&](std::string_view placeholder, const std::string& figure) {
+            for (std::size_t at = text.find(placeholder); at != std::string::npos;
+                 at = text.find(placeholder, at + figure.size())) {
+                text.replace(at, placeholder.size(), figure);
+            }
+        };
+        replaceAll("%time%", data.value("time", ""));
+        replaceAll("%s", framework::formatInt(platform::Record(data)["target"].integer()));
+        return text;
+    };
+    const std::regex placeholder("%[A-Za-z]");
+
+    for (const char* language : PackedContent::LANGUAGES) {
+        const std::map<std::string, std::string> texts = PackedContent::texts(language);
+        for (const bool earned : {false, true}) {
+            SCOPED_TRACE(std::string(language) + (earned ? ", earned" : ", to earn"));
+            setup.device.languages = {language};
+            setup.save["stats"]["achievements"] = earned ? everyEarned : nlohmann::json::array();
+            boot().tapInto("bottom/leftButton", GAME_STATE_SCORES);
+            for (const nlohmann::json& record : listed) {
+                const int id = record["id"];
+                const std::string& text =
+                    texts.at(record["product-view"][earned ? "actioned-text" : "description-text"]);
+                const std::string shown = rowPart<platform::TextField>(id, "description").text();
+                EXPECT_THAT(shown, testing::StartsWith(filled(text, record["data"]))) << id;
+                EXPECT_FALSE(std::regex_search(shown, placeholder)) << id << ": " << shown;
+            }
+        }
+    }
+}
+
 TEST_F(Tabs, ADragBuysNothingAndALeftTabComesBackAtItsTop) {
     openShop();
     selectTab(*player, 2);
@@ -128,14 +184,39 @@ TEST_F(Tabs, TheSettingsActAtOnce) {
     }
 
     const auto slide = [&](const char* name, double share) {
-        const platform::Rect track = player->get(name).globalBounds();
-        const Point thumb{track.right() - 20, track.center().y};
-        player->drag(thumb, thumb - Point{(track.width - 40) * share, 0});
+        const Point thumb = sliderThumb(name, 1);
+        player->drag(thumb, sliderThumb(name, 1 - share));
     };
     slide("musicSlider", 0.5);
     slide("soundSlider", 0.75);
     EXPECT_DOUBLE_EQ(audio.musicVolume(), 0.5);
     EXPECT_DOUBLE_EQ(audio.soundVolume(), 0.25);
+}
+
+TEST_F(Tabs, AVolumeMovesByATenthForATapOnItsTrackAndByHundredthsUnderTheThumb) {
+    boot();
+    auto& audio = framework::AudioManager::instance();
+    audio.setMusicVolume(0.5);
+    audio.setSoundVolume(0.5);
+    player->tapInto("leftButtonB", GAME_STATE_SETTINGS);
+    const std::pair<const char*, std::function<double()>> sliders[] = {
+        {"musicSlider", [&] { return audio.musicVolume(); }},
+        {"soundSlider", [&] { return audio.soundVolume(); }},
+    };
+    for (const auto& [name, volume] : sliders) {
+        const platform::Rect track = player->get(name).globalBounds();
+        const auto tapTrack = [&](double x) { player->host().tap({x, track.center().y}); };
+        tapTrack(track.x + 2);
+        EXPECT_NEAR(volume(), 0.4, 1e-9) << name;
+        tapTrack(track.right() - 2);
+        tapTrack(track.right() - 2);
+        EXPECT_NEAR(volume(), 0.6, 1e-9) << name;
+
+        // A drag that ends between two hundredths.
+        player->drag(sliderThumb(name, 0.6), sliderThumb(name, 0.4437));
+        EXPECT_LT(volume(), 0.6) << name;
+        EXPECT_NEAR(volume() * 100, std::round(volume() * 100), 1e-9) << name << " stops on a hundredth";
+    }
 }
 
 TEST_F(Tabs, OnlyAConfirmedResetErasesProgress) {
