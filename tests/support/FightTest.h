@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/gameplay/AttackInput.h"
 #include "app/powerups/PowerUpManager.h"
 #include "platform/data/Format.h"
 #include "support/RunTest.h"
@@ -24,6 +25,16 @@ protected:
     }
 
     static PowerUp& powerUp(int id) { return *PowerUpManager::instance().getPowerUp(id); }
+
+    /// The lanes that the run sees held, left to right.
+    static std::vector<int> heldLanes() {
+        std::vector<int> held;
+        for (int lane = 0; lane < QUEUE_COUNT; ++lane) {
+            if (gameplay().activeActionButtons()[lane] != AttackInput::RELEASED)
+                held.push_back(lane);
+        }
+        return held;
+    }
 
     void use(int powerUpId) { player->tap(platform::format("powerUp%s", powerUpId)); }
 

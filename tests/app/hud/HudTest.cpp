@@ -19,15 +19,6 @@ using testing::SizeIs;
 
 class HudTest : public FightTest {
 protected:
-    static std::vector<int> heldLanes() {
-        std::vector<int> held;
-        for (int lane = 0; lane < QUEUE_COUNT; ++lane) {
-            if (gameplay().activeActionButtons()[lane] != AttackInput::RELEASED)
-                held.push_back(lane);
-        }
-        return held;
-    }
-
     void pause() { player->tapInto("menuButton", GAME_STATE_INGAME_MENU); }
 
     void leavePause() {
