@@ -41,14 +41,20 @@ SplashLoadingScreen::SplashLoadingScreen(platform::Host& host)
 
 SplashLoadingScreen::SplashLoadingScreen(platform::Host& host, const Style& style)
     : footerScale_(style.footerScale) {
+    // Each image is named after its picture, so that a description of the screen says which caption and
+    // which logo it shows.
     const auto addImage = [&](std::string_view name) {
         const platform::ByteView file = splash::imagePng(name);
+        std::shared_ptr<Image> image;
         if (!style.retouch) {
-            return add<Image>(Texture::fromPng(host.renderer(), {file.begin(), file.end()}));
+            image = add<Image>(Texture::fromPng(host.renderer(), {file.begin(), file.end()}));
+        } else {
+            platform::Bitmap pixels = platform::png::decode(file);
+            style.retouch(pixels);
+            image = add<Image>(Texture::fromBitmap(host.renderer(), std::move(pixels)));
         }
-        platform::Bitmap pixels = platform::png::decode(file);
-        style.retouch(pixels);
-        return add<Image>(Texture::fromBitmap(host.renderer(), std::move(pixels)));
+        image->setName(name);
+        return image;
     };
     background_ = addImage("background");
     logo_ = addImage(style.logo);

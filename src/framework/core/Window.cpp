@@ -147,9 +147,8 @@ DisplayObject* Window::hitTest(platform::Point local) {
 
 void Window::render(platform::Batcher& batcher, const platform::DrawState& state) {
     const platform::Size screen = stage() ? stage()->size() : platform::Size{};
-    if (modal_ && darken_ > 0) {
-        batcher.addSolid({.alpha = darken_ * (1 - absence_)}, {0, 0, screen.width, screen.height},
-                         platform::BLACK);
+    if (const double dark = darkness(); dark > 0) {
+        batcher.addSolid({.alpha = dark}, {0, 0, screen.width, screen.height}, platform::BLACK);
     }
     platform::DrawState animated = state;
     if (animation_) {

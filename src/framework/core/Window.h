@@ -29,6 +29,8 @@ public:
     virtual void hide(double delay = 0, bool thenDispose = false);
 
     bool modal() const { return modal_; }
+    /// How much a modal window darkens what lies behind it now, from 0 to 1; it deepens as the window comes.
+    double darkness() const { return modal_ ? darken_ * (1 - absence_) : 0; }
     bool animating() const { return animation_ != nullptr; }
 
     void dispose() override;

@@ -24,6 +24,7 @@ class SlicedImage : public DisplayObject {
 public:
     explicit SlicedImage(SlicedTexture slices);
 
+    Color color() const { return color_; }
     void setColor(Color color) { color_ = color; }
 
     double width() const override { return size_.width; }

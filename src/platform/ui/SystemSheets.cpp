@@ -76,7 +76,9 @@ double addButtons(Container& panel, const std::vector<std::string>& labels, cons
 std::shared_ptr<Container> buildView(Stage& overlay, const Sheet& sheet,
                                      const std::shared_ptr<const BitmapFont>& font, int& answer) {
     auto view = overlay.add<Container>();
+    view->setName("systemSheet");
     Quad& dim = *view->add<Quad>(0, 0, BLACK);
+    dim.setName("dim");
     dim.setAlpha(DIM_ALPHA);
 
     Container& panel = *view->add<Container>();

@@ -1,35 +1,94 @@
 #pragma once
 
 #include "animation/Animation.h"
+#include "app/Constants.h"
+#include "framework/core/AssetManager.h"
+#include "framework/core/Window.h"
 #include "platform/display/Container.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/List.h"
 #include "platform/ui/Scroller.h"
+#include "platform/ui/SlicedImage.h"
 #include "platform/ui/Slider.h"
 #include "support/DisplayTree.h"
 
 #include <cmath>
+#include <iomanip>
 #include <optional>
 #include <sstream>
 #include <string>
 
 namespace app::snapshot {
 
+/// The names of the regions of the game's atlases, to say which picture an image shows. A picture of no
+/// atlas, or of one that is not loaded yet, has no name here.
+class PictureNames {
+public:
+    /// Empty when it has none.
+    std::string_view of(const platform::Texture& texture) {
+        if (pictures_.empty()) {
+            read();
+        }
+        for (const Picture& picture : pictures_) {
+            if (picture.sheet == texture.sheet() && picture.uv == texture.uv()) {
+                return picture.name;
+            }
+        }
+        return {};
+    }
+
+private:
+    /// Where a region lies; the sheet is not kept alive, since the game owns it.
+    struct Picture {
+        const platform::TextureSheet* sheet;
+        platform::Rect uv;
+        std::string name;
+    };
+
+    void read() {
+        if (!framework::AssetManager::exists()) {
+            return;
+        }
+        const framework::AssetManager& assets = framework::AssetManager::instance();
+        for (const std::string_view atlas : {ATLAS_1, ATLAS_2, ATLAS_3, ATLAS_4}) {
+            if (!assets.contains(atlas)) {
+                continue;
+            }
+            const platform::TextureAtlas& regions = assets.getTextureAtlasByName(atlas);
+            for (std::string& name : regions.getNames()) {
+                const platform::Texture& region = regions.getTexture(name);
+                pictures_.push_back({region.sheet(), region.uv(), std::move(name)});
+            }
+        }
+    }
+
+    std::vector<Picture> pictures_;
+};
+
 /// A readable account of what a display tree shows, for a reviewer to compare with the screen: one line for
 /// each named object, each item of a list and each text, indented by nesting, with its place and size on the
 /// screen in whole pixels. What is hidden is named once, without its insides. A figure is named by the
 /// sequence it plays and placed by its origin alone, since its outline changes with every frame.
 ///
+/// A named image and a button's icon say which picture of the atlases they show, in brackets; an image, or
+/// the skin that a button shows, its tint where that is not white; an image or a figure that the screen
+/// shows flipped is "mirrored"; a modal window, how much it darkens what lies behind it.
+///
 ///     bottom 0,956 640x120
 ///       centerButton 225,956 190x120 "Play"
-///     messageTextField 70,380 500x400 "Reset everything?"
+///     resetGameWindow 20,308 600x437 darkens 70%
+///       messageTextField 70,380 500x400 "Reset everything?"
+///     badge 59,369 64x42 [store_consumable_quantity_on_background]
+///     button 15,599 595x168 disabled tint b4b4b4
 class Describer {
 public:
     std::string text() const { return out_.str(); }
 
     void heading(const std::string& title) { out_ << "## " << title << '\n'; }
+    /// What another describer wrote.
+    void append(const std::string& text) { out_ << text; }
 
     /// `fade` is what the containers around it take from its opacity.
     void describe(const platform::DisplayObject& object, int depth = 0, double fade = 1) {
@@ -77,6 +136,48 @@ private:
         return result + '"';
     }
 
+    static std::string hex(platform::Color color) {
+        std::ostringstream text;
+        text << std::hex << std::setw(6) << std::setfill('0') << color;
+        return text.str();
+    }
+
+    static bool mirrored(const platform::DisplayObject& object) {
+        const platform::Matrix matrix = object.globalTransform();
+        return matrix.a * matrix.d - matrix.b * matrix.c < 0;
+    }
+
+    void tint(platform::Color color) {
+        if (color != platform::WHITE) {
+            out_ << " tint " << hex(color);
+        }
+    }
+
+    void picture(const platform::DisplayObject* object) {
+        if (const auto* image = dynamic_cast<const platform::Image*>(object)) {
+            if (const std::string_view name = pictures_.of(image->texture()); !name.empty()) {
+                out_ << " [" << name << ']';
+            }
+        }
+    }
+
+    /// The tint of the skin that the button shows.
+    void skinTint(const platform::Button& button) {
+        using Look = platform::Button::Look;
+        for (const Look look : {Look::UP, Look::DOWN, Look::HOVER, Look::SELECTED, Look::DISABLED}) {
+            const platform::DisplayObject* skin = button.skin(look);
+            if (!skin || !skin->visible()) {
+                continue;
+            }
+            if (const auto* sliced = dynamic_cast<const platform::SlicedImage*>(skin)) {
+                tint(sliced->color());
+            } else if (const auto* image = dynamic_cast<const platform::Image*>(skin)) {
+                tint(image->color());
+            }
+            return;
+        }
+    }
+
     void figure(const platform::DisplayObject& object, int depth) {
         out_ << std::string(2 * static_cast<std::size_t>(depth), ' ') << object.name();
         if (!object.visible() || !object.parent() || !object.parent()->visible()) {
@@ -84,7 +185,8 @@ private:
             return;
         }
         const platform::Point origin = object.localToGlobal({0, 0});
-        out_ << " at " << whole(origin.x) << ',' << whole(origin.y) << '\n';
+        out_ << " at " << whole(origin.x) << ',' << whole(origin.y) << (mirrored(object) ? " mirrored" : "")
+             << '\n';
     }
 
     void line(const platform::DisplayObject& object, int depth, double alpha) {
@@ -106,11 +208,20 @@ private:
         if (alpha < 1) {
             out_ << " alpha " << whole(alpha * 100) << '%';
         }
+        if (const auto* window = dynamic_cast<const framework::Window*>(&object);
+            window && whole(window->darkness() * 100) > 0) {
+            out_ << " darkens " << whole(window->darkness() * 100) << '%';
+        }
         if (const double degrees = object.rotation() * 180 / 3.141592653589793; whole(degrees) != 0) {
             out_ << " turned " << whole(degrees);
         }
-        if (const auto* image = dynamic_cast<const platform::Image*>(&object); image && image->fill() < 1) {
-            out_ << " filled " << whole(image->fill() * 100) << '%';
+        if (const auto* image = dynamic_cast<const platform::Image*>(&object)) {
+            picture(image);
+            tint(image->color());
+            out_ << (mirrored(object) ? " mirrored" : "");
+            if (image->fill() < 1) {
+                out_ << " filled " << whole(image->fill() * 100) << '%';
+            }
         }
         if (const auto* scroller = dynamic_cast<const platform::Scroller*>(&object)) {
             out_ << " scrolled " << whole(scroller->scrollPosition()) << '/'
@@ -125,6 +236,8 @@ private:
         }
         if (const auto* button = dynamic_cast<const platform::Button*>(&object)) {
             out_ << (button->isSelected() ? " selected" : "") << (object.touchable() ? "" : " untouchable");
+            picture(button->icon());
+            skinTint(*button);
         }
         if (const auto* button = dynamic_cast<const platform::Button*>(&object);
             button && !button->label().empty()) {
@@ -142,6 +255,7 @@ private:
     }
 
     std::ostringstream out_;
+    PictureNames pictures_;
 };
 
 } // namespace app::snapshot

@@ -1,8 +1,11 @@
 #include "Snapshot.h"
 
+#include "app/App.h"
+#include "app/splash/SplashLoadingScreen.h"
 #include "app/stats/GameStatsManager.h"
 #include "framework/states/GameState.h"
 #include "platform/display/Stage.h"
+#include "platform/ui/SystemSheets.h"
 #include "player/Lists.h"
 #include "support/Golden.h"
 #include "support/RunTest.h"
@@ -57,9 +60,15 @@ protected:
         if (const framework::ManagedWindow* window = framework::findWindow(state)) {
             describer_.describe(*window);
         }
-        for (const auto& sheet : player->host().overlay().children()) {
-            describer_.describe(*sheet);
-        }
+        describeOverlay();
+    }
+
+    /// Only what lies above the game, once the system's sheet has been up for a while.
+    void noteSheet(const std::string& title) {
+        player->waitUntil(title, [this] { return player->host().sheets().current() != nullptr; });
+        runFor(SHEET_SECONDS);
+        describer_.heading(title);
+        describeOverlay();
     }
 
     /// Notes the screen at each of these times from now, in seconds.
@@ -90,10 +99,53 @@ protected:
     }
 
     bool browser() const { return GetParam().build == Build::BROWSER; }
+    /// Only Android asks before it quits.
+    bool android() const { return GetParam().build == Build::GOOGLE_PLAY; }
+
+    /// What the splash screen shows. It has no state of its own: the game root is not there yet.
+    static void noteSplash(snapshot::Describer& describer, const std::string& title) {
+        describer.heading("splash screen, " + title);
+        describer.describe(*App::instance().splashLoadingScreen());
+    }
+    void noteSplash(const std::string& title) { noteSplash(describer_, title); }
+    void noteText(const std::string& text) { describer_.append(text); }
 
 private:
+    static constexpr double SHEET_SECONDS = 0.5;
+
+    void describeOverlay() {
+        for (const auto& sheet : player->host().overlay().children()) {
+            describer_.describe(*sheet);
+        }
+    }
+
     snapshot::Describer describer_;
 };
+
+TEST_P(ScreenSnapshot, Splash) {
+    launch();
+    const auto bar = [] { return App::instance().splashLoadingScreen()->fraction(); };
+    player->waitUntil("the splash screen to show",
+                      [] { return App::instance().splashLoadingScreen()->stage() != nullptr; });
+    noteSplash("first shown");
+    // The first half of the bar stands for the libraries and the second for the start-up steps; the
+    // browser's bar shows only the libraries.
+    player->waitUntil("a quarter of the bar", [&] { return bar() >= 0.25; });
+    noteSplash("past a quarter");
+    player->waitUntil("three quarters of the bar", [&] { return bar() >= 0.75; });
+    noteSplash("past three quarters");
+    snapshot::Describer last;
+    player->waitUntil("the splash screen to go", [&] {
+        if (!App::instance().splashLoadingScreen()) {
+            return true;
+        }
+        last = {};
+        noteSplash(last, "at its last frame");
+        return false;
+    });
+    noteText(last.text());
+    expectMatches("splash");
+}
 
 TEST_P(ScreenSnapshot, MainMenu) {
     boot();
@@ -138,6 +190,20 @@ TEST_P(ScreenSnapshot, Dialogs) {
         Game::states().pushState(GAME_STATE_MOBILE_EXCLUSIVE_UPSELL_DIALOG);
         noteAt("opening", {0.1, 0.3, 0.5, 1});
         player->tapInto("button1", GAME_STATE_MAIN_MENU);
+    }
+    // The system's own sheets, as the local stand-ins show them.
+    if (android()) {
+        player->pressBack();
+        noteSheet("the question whether to quit");
+        player->pressBack();
+    }
+    // The browser's store asks nothing through a sheet.
+    if (!browser()) {
+        Game::states().pushState(GAME_STATE_SPECIAL_PROMOTION);
+        player->run(1);
+        player->tap("button2");
+        noteSheet("the store's question");
+        player->answerSheet(0);
     }
     expectMatches("dialogs");
 }

@@ -25,6 +25,7 @@ LevelListItemRenderer::LevelListItemRenderer(const std::vector<LevelCardModel>& 
       lockLine_(std::make_shared<platform::TextField>(LOCK_LINE_BOX.width, LOCK_LINE_BOX.height, "",
                                                       smallFormat())),
       completedMark_(makeImage("level_complete_icon")) {
+    picture_->setName("picture");
     picture_->setPosition(skinCenter());
     lockLine_->setVAlign(platform::VAlign::BOTTOM);
     lockIcon_->setName("lockIcon");

@@ -78,6 +78,7 @@ CustomListItemRenderer::CustomListItemRenderer(const framework::ListCollection& 
 
     parts_->setName("parts");
     parts_->setTouchable(false);
+    icon_->setName("icon");
     icon_->setPosition(ICON_CENTER);
     ribbon_->setName("ribbon");
     addTexts();
@@ -122,6 +123,7 @@ void CustomListItemRenderer::addRibbonText() {
 
 void CustomListItemRenderer::addBadge() {
     badge_ = parts_->add<Image>(uiTexture("store_consumable_quantity_background"));
+    badge_->setName("badge");
     badge_->setPosition(ICON_CENTER.x - badge_->width() / 2, BADGE_TOP);
     count_ = parts_->add<TextField>(badge_->width() + BADGE_TEXT_SLACK.width,
                                     badge_->height() + BADGE_TEXT_SLACK.height, "",
