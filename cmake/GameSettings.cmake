@@ -33,12 +33,14 @@ graveshaft_table(PACKAGE_IDS "${id};${id};${id}.amazon" "Package id, by store")
 graveshaft_table(STORE_APP_URLS "${link}/play;${link}/ios;${link}/amazon" "Short link to the game, by store")
 graveshaft_table(RATE_URLS "${link}/play/rate;${link}/ios/rate;${link}/amazon/rate" "Rating page, by store")
 graveshaft_table(MOBILE_USPELL_URLS "${link}/play;;" "The browser build's links to the mobile game, by store")
+# Each account's placeholder names its setting and its store or platform, so that the tests can tell which one
+# a service was given.
 foreach(name APP_IDS CHARTBOOST_APP_IDS CHARTBOOST_APP_SIGNATURES REVMOB_APP_IDS FLURRY_ANALYTICS_API_KEYS)
-    graveshaft_table(${name} "-----;-----;-----" "Service account, by store")
+    graveshaft_table(${name} "${name}-google-play;${name}-app-store;${name}-amazon" "Service account, by store")
 endforeach()
 foreach(name SCORELOOP_GAME_IDS SCORELOOP_GAME_SECRETS AD_COLONY_APP_IDS AD_COLONY_ZONE_1_IDS
              AD_COLONY_ZONE_2_IDS TAPJOY_APP_IDS TAPJOY_SECRET_KEYS)
-    graveshaft_table(${name} "-----;-----" "Service account, for Android and for iOS")
+    graveshaft_table(${name} "${name}-android;${name}-ios" "Service account, for Android and for iOS")
 endforeach()
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/GeneratedSettings.h @ONLY CONTENT [[

@@ -60,31 +60,31 @@ platform::FeedPost runPost(const Product& item) {
 } // namespace
 
 void SocialManager::actionTriggered(int id) {
-    const Product* item = prepareFlow(id);
-    if (!item) {
+    Product* item = findItem(id);
+    if (!item || !hasSocialNetwork()) {
         return;
     }
     framework::Extensions& hub = framework::GameBase::extensions();
     switch (item->type) {
     case ITEM_TYPE_FACEBOOK_LIKE:
         hub.flurryLogEvent(FLURRY_EVENT_FACEBOOK_LIKE);
-        like();
+        like(*item);
         break;
     case ITEM_TYPE_FACEBOOK_POST_GAME:
         hub.flurryLogEvent(FLURRY_EVENT_FACEBOOK_ANNOUNCE);
-        post(gamePost(*item), /*rewarded=*/true);
+        post(*item, gamePost(*item), /*rewarded=*/true);
         break;
     case ITEM_TYPE_FACEBOOK_POST_RUN:
         hub.flurryLogEvent(FLURRY_EVENT_FACEBOOK_PLAY_RUN_RESULT_ANNOUNCE);
-        post(runPost(*item), /*rewarded=*/false);
+        post(*item, runPost(*item), /*rewarded=*/false);
         break;
     case ITEM_TYPE_TWITTER_TWEET_GAME:
         hub.flurryLogEvent(FLURRY_EVENT_TWITTER_ANNOUNCE);
-        tweet(format(textOf(*item, "message"), build().storeAppUrl));
+        tweet(*item, format(textOf(*item, "message"), build().storeAppUrl));
         break;
     case ITEM_TYPE_TWITTER_TWEET_RUN:
         hub.flurryLogEvent(FLURRY_EVENT_TWITTER_PLAY_RUN_RESULT_ANNOUNCE);
-        tweet(format(textOf(*item, "message"), runFloors(), runCoins(), build().storeAppUrl));
+        tweet(*item, format(textOf(*item, "message"), runFloors(), runCoins(), build().storeAppUrl));
         break;
     default: break;
     }

@@ -67,6 +67,18 @@ TEST_F(PromotionsTest, AcceptingBuysThePackLogsWhereAndEndsTheOffers) {
     }
 }
 
+TEST_F(PromotionsTest, AnOfferInTheShopOverTheResultsIsLoggedAsTheResults) {
+    boot();
+    EXPECT_FALSE(offeredOver(GAME_STATE_SHOP));
+    EXPECT_FALSE(offeredOver(GAME_STATE_LEVEL_END));
+    GameBase::states().pushState(GAME_STATE_SHOP);
+    player->waitForState(GAME_STATE_SPECIAL_PROMOTION);
+    player->tap("button2");
+    answer(YES);
+    EXPECT_THAT(promotionEvents(), testing::ElementsAre(FLURRY_EVENT_PROMO_PACK_SHOWN_LEVEL_END,
+                                                        FLURRY_EVENT_PROMO_PACK_PURCHASE_SELECTED_LEVEL_END));
+}
+
 TEST_F(PromotionsTest, AnOfferThatComesToNothingLeavesThePlayerWhereItFoundThem) {
     setup.save = tools::player::veteranSave();
     boot().tapInto("bottom/rightButton", GAME_STATE_SHOP);

@@ -18,6 +18,10 @@ protected:
     // The tabs of the more window.
     static constexpr int FREE_COINS_TAB = 2;
     static constexpr int SOCIAL_TAB = 3;
+    // The rows of its social tab.
+    static constexpr int LIKE = 0;
+    static constexpr int POST = 1;
+    static constexpr int TWEET = 2;
 
     platform::LocalServices& standIns() { return player->host().standIns(); }
     platform::HeadlessHost::Journal& journal() { return player->host().journal(); }

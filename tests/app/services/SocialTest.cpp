@@ -15,9 +15,6 @@ using testing::Not;
 
 class SocialTest : public ServicesTest {
 protected:
-    static constexpr int LIKE = 0;
-    static constexpr int POST = 1;
-    static constexpr int TWEET = 2;
     static constexpr int LIKE_REWARD = 250;
     static constexpr int REWARD = 200;
 

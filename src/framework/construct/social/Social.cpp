@@ -67,10 +67,13 @@ void Social::erase() {
     listData_.update();
 }
 
-const Product* Social::prepareFlow(int id) {
+bool Social::hasSocialNetwork() const {
+    return networks().isSupported();
+}
+
+void Social::beginFlow(Product& item) {
     endFlow();
-    pendingProduct_ = products_.find(id);
-    return networks().isSupported() ? pendingProduct_ : nullptr;
+    pendingLike_ = item.type == ITEM_TYPE_FACEBOOK_LIKE ? &item : nullptr;
 }
 
 void Social::endFlow() {
@@ -84,40 +87,31 @@ platform::OutcomeHandler Social::continuation() {
     };
 }
 
-void Social::like() {
-    Product* item = pendingProduct_;
-    if (!item) {
-        return;
-    }
-    pendingActions_.start({[this] { doFBAuthentication(); }, [this, item] { doFBCheckLiked(*item); },
-                           [this, item] { HACK_DoFBLike(*item); }});
+void Social::like(Product& item) {
+    beginFlow(item);
+    pendingActions_.start({[this] { doFBAuthentication(); }, [this, &item] { doFBCheckLiked(item); },
+                           [this, &item] { HACK_DoFBLike(item); }});
 }
 
-void Social::post(const platform::FeedPost& post, bool rewarded) {
-    Product* item = pendingProduct_;
-    if (!item) {
-        return;
-    }
+void Social::post(Product& item, const platform::FeedPost& post, bool rewarded) {
+    beginFlow(item);
     std::deque<PendingActions::Action> steps{[this] { doFBAuthentication(); },
                                              [this, post] { doFBPost(post); }};
     if (rewarded) {
-        steps.emplace_back([this, item] { rewardIfAny(*item); });
+        steps.emplace_back([this, &item] { rewardIfAny(item); });
     }
     pendingActions_.start(std::move(steps));
 }
 
-void Social::tweet(const std::string& message) {
-    Product* item = pendingProduct_;
-    if (!item) {
-        return;
-    }
-    pendingActions_.start({[this, message] { doTweet(message); }, [this, item] { rewardIfAny(*item); }});
+void Social::tweet(Product& item, const std::string& message) {
+    beginFlow(item);
+    pendingActions_.start({[this, message] { doTweet(message); }, [this, &item] { rewardIfAny(item); }});
 }
 
 void Social::HACK_checkFacebookLikes() {
     // The like flow's last step sent the player to the page; its queue is empty once that has happened.
-    if (pendingProduct_ && pendingProduct_->type == ITEM_TYPE_FACEBOOK_LIKE && !request_.active()) {
-        doFBCheckLiked(*pendingProduct_);
+    if (pendingLike_ && !request_.active()) {
+        doFBCheckLiked(*pendingLike_);
     }
 }
 
@@ -166,7 +160,9 @@ void Social::rewardIfAny(Product& item) {
 }
 
 void Social::doGiveReward(Product& item) {
-    pendingProduct_ = nullptr;
+    if (&item == pendingLike_) {
+        pendingLike_ = nullptr;
+    }
     item.owned = true;
     dispatch(EVENT_PROCESS_ACTIONS, item.actions);
     listData_.update();

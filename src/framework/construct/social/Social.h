@@ -29,17 +29,18 @@ public:
     void erase() override;
 
 protected:
-    /// Ends any flow and makes this item the pending one. Gives null when no flow can run for it: the id is
-    /// unknown or the device has no social network.
-    const Product* prepareFlow(int id);
+    /// The social item with this id; null for none.
+    Product* findItem(int id) { return products_.find(id); }
+    /// Without a social network on the device the items are only listed, and no flow runs.
+    bool hasSocialNetwork() const;
 
-    // The flows, for the pending item; without one they do nothing. Each hands its steps the item that it was
-    // started for, so that no step depends on what is pending by the time it runs.
-    void like();
-    void post(const platform::FeedPost& post, bool rewarded);
-    void tweet(const std::string& message);
+    // The flows. Each ends the one before it and hands its steps the item that it acts on.
+    void like(Product& item);
+    void post(Product& item, const platform::FeedPost& post, bool rewarded);
+    void tweet(Product& item, const std::string& message);
 
 private:
+    void beginFlow(Product& item);
     void endFlow();
     /// Goes on with the flow after a success, and ends it otherwise.
     platform::OutcomeHandler continuation();
@@ -55,9 +56,9 @@ private:
     Products products_;
     ManagedListData listData_;
     PendingActions pendingActions_;
-    /// The item of the last flow. It outlives its flow until it is rewarded, so that a like given on the page
-    /// is still looked for when the player comes back (`HACK_checkFacebookLikes`).
-    Product* pendingProduct_ = nullptr;
+    /// The like of the last flow, until it is found. It outlives its flow, so that a like given on the page
+    /// is still looked for when the player comes back (`HACK_checkFacebookLikes`); any other flow forgets it.
+    Product* pendingLike_ = nullptr;
     platform::Subscription request_;
 };
 

@@ -59,6 +59,7 @@ void LocalOfferWall::takeOffer() {
 }
 
 void LocalOfferWall::requestBalance() {
+    trace("balance requested");
     if (conduct() == Conduct::NORMAL) {
         later([this] { dispatch(EVENT_POINTS_BALANCE, points()); });
     }

@@ -55,6 +55,7 @@ void LocalLeaderboard::join(const Phrase& question, const Phrase& yes, OutcomeHa
 }
 
 void LocalLeaderboard::submit(int score, OutcomeHandler handler) {
+    sent_.push_back(score);
     settle([this, score, handler](Outcome outcome) {
         handler(outcome == Outcome::SUCCEEDED && joined() && keep(score) ? outcome : Outcome::FAILED);
     });

@@ -16,6 +16,8 @@ public:
     bool joined() const;
     /// The best first.
     std::vector<int> scores() const;
+    /// Every score that the game has submitted since it started, kept or not, joined or not.
+    const std::vector<int>& sent() const { return sent_; }
 
 protected:
     /// Asks only if the player has not joined yet.
@@ -25,6 +27,8 @@ protected:
 
 private:
     bool keep(int score);
+
+    std::vector<int> sent_;
 };
 
 /// The native side of the Android leaderboard extension. Joining is accepting its terms.

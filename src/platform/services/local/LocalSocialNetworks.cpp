@@ -47,6 +47,7 @@ Subscription LocalSocialNetworks::logIn(std::string_view permissions, OutcomeHan
 }
 
 Subscription LocalSocialNetworks::showFeedDialog(const FeedPost& post, OutcomeHandler handler) {
+    posts_.push_back(post);
     std::string text;
     for (const std::string* line :
          {&post.message, &post.name, &post.caption, &post.description, &post.link}) {
@@ -57,11 +58,13 @@ Subscription LocalSocialNetworks::showFeedDialog(const FeedPost& post, OutcomeHa
 
 Subscription LocalSocialNetworks::showSystemComposer(const std::string& message, OutcomeHandler handler) {
     trace("showSystemComposer");
+    tweets_.push_back(message);
     return offer(TWEET_TITLE, message, TWEET, std::move(handler));
 }
 
 Subscription LocalSocialNetworks::showTweetSheet(const std::string& message, OutcomeHandler handler) {
     trace("showTweetSheet");
+    tweets_.push_back(message);
     return offer(TWEET_TITLE, message, TWEET, std::move(handler));
 }
 

@@ -31,6 +31,10 @@ public:
     void setSystemTwitterAvailable(bool available) { systemTwitter_ = available; }
     void like(const std::string& objectId);
 
+    /// What the game has given to be posted or tweeted, in the order given, whatever became of it.
+    const std::vector<FeedPost>& posts() const { return posts_; }
+    const std::vector<std::string>& tweets() const { return tweets_; }
+
 private:
     Subscription offer(const Phrase& title, std::string text, const Phrase& yes, OutcomeHandler handler);
     bool likes(const std::string& objectId) const;
@@ -38,6 +42,8 @@ private:
 
     std::string token_;
     std::set<std::string> lookedFor_;
+    std::vector<FeedPost> posts_;
+    std::vector<std::string> tweets_;
     bool systemTwitter_ = true;
 };
 
