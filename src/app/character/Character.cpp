@@ -58,12 +58,23 @@ void Character::addAnimationEventCallback(AnimationEvent event, CharacterCallbac
 }
 
 void Character::removeAnimationEventCallback(AnimationEvent event, CharacterCallback callback) {
-    std::erase(callbacks_[event], callback);
+    auto& callbacks = callbacks_[event];
+    const auto found = std::find(callbacks.begin(), callbacks.end(), callback);
+    if (found == callbacks.end())
+        return;
+    const auto index = static_cast<std::size_t>(found - callbacks.begin());
+    callbacks.erase(found);
+    for (Dispatch* dispatch = innermostDispatch_; dispatch; dispatch = dispatch->outer) {
+        if (dispatch->event == event && index < dispatch->next)
+            --dispatch->next;
+    }
 }
 
 void Character::removeAnimationEventCallbacks() {
     for (auto& callbacks : callbacks_)
         callbacks.clear();
+    for (Dispatch* dispatch = innermostDispatch_; dispatch; dispatch = dispatch->outer)
+        dispatch->next = 0;
 }
 
 void Character::advanceTime(double seconds) {
@@ -80,17 +91,18 @@ void Character::advanceTime(double seconds) {
 void Character::raise(AnimationEvent event) {
     const platform::Lifeline::Watch watch(lifeline_);
     const auto& callbacks = callbacks_[event];
-    // The last registered is called first. A callback may remove callbacks, or destroy this character, so
-    // the list is read again after every call: next comes the position below the one just called, or the
-    // last one left when the list has shrunk below that.
-    std::size_t next = callbacks.size();
-    while (next > 0) {
-        const CharacterCallback callback = callbacks[--next];
+    // The last registered is called first. Those added by a callback lie above the start, and removals move
+    // the mark, so each callback that is still registered is called once. A callback may also destroy this
+    // character, and with it the chain of dispatches.
+    Dispatch dispatch{event, callbacks.size(), innermostDispatch_};
+    innermostDispatch_ = &dispatch;
+    while (dispatch.next > 0) {
+        const CharacterCallback callback = callbacks[--dispatch.next];
         callback.call(callback.listener, *this);
         if (!watch.alive())
             return;
-        next = std::min(next, callbacks.size());
     }
+    innermostDispatch_ = dispatch.outer;
 }
 
 } // namespace app

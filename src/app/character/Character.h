@@ -90,7 +90,8 @@ public:
     double attackAnimationSpeed() const { return figures_.attackAnimationSpeed; }
     void setAttackAnimationSpeed(double speed);
 
-    /// Callbacks run from the last added to the first; adding one again changes nothing.
+    /// Callbacks run from the last added to the first; adding one again changes nothing. While an event is
+    /// being handed out, one that is removed is no longer called and one that is added waits for the next.
     void addAnimationEventCallback(AnimationEvent event, CharacterCallback callback);
     void removeAnimationEventCallback(AnimationEvent event, CharacterCallback callback);
     void removeAnimationEventCallbacks();
@@ -115,6 +116,14 @@ private:
         PositionSlot* positionSlot = nullptr;
     };
 
+    /// A `raise` under way: the callbacks of `event` below `next` are still to be called. A removal moves
+    /// `next` down with those below the one removed.
+    struct Dispatch {
+        AnimationEvent event;
+        std::size_t next;
+        Dispatch* outer;
+    };
+
     void raise(AnimationEvent event);
 
     const CharacterData& data_;
@@ -122,6 +131,7 @@ private:
     CharacterAnimator animator_;
     Figures figures_;
     std::array<std::vector<CharacterCallback>, ANIMATION_EVENT_COUNT> callbacks_;
+    Dispatch* innermostDispatch_ = nullptr; ///< A callback may raise another event.
     platform::Lifeline lifeline_;
 };
 

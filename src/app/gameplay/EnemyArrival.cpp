@@ -74,7 +74,7 @@ void EnemyArrival::addEnemy(int characterId, int queueId, Wave& wave) {
     jumpers_.push_back(
         {.character = enemy,
          .arc = Trajectory::through(spawn.position, standingPoint(*enemy, *slot), spawn.angle, G),
-         .ready = true});
+         .launched = true});
     run_.field.elevator().addEnemy(*enemy);
     run_.clocks.scheduler.add(*enemy);
     HUDManager::instance().enemyAdded(*enemy);
@@ -114,7 +114,7 @@ void EnemyArrival::prepareInternalJump(Character& boss, int targetQueueId) {
 void EnemyArrival::updateJumpers() {
     for (auto i = std::ssize(jumpers_) - 1; i >= 0; --i) {
         JumperInfo& jumper = jumpers_[i];
-        if (!jumper.ready) {
+        if (!jumper.launched) {
             continue;
         }
         Character& enemy = *jumper.character;
@@ -159,9 +159,9 @@ void EnemyArrival::onEnemyCrouchStandAnimation(Character& boss) {
 }
 
 void EnemyArrival::onEnemyJumpAnimation(Character& boss) {
-    if (JumperInfo* jumper = findJumper(boss); jumper && !jumper->ready) {
+    if (JumperInfo* jumper = findJumper(boss); jumper && !jumper->launched) {
         jumper->originSlot->occupied = false;
-        jumper->ready = true;
+        jumper->launched = true;
     } else if (!jumper && boss.health() > 0) {
         playLanding(boss);
     }

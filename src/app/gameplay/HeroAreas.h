@@ -3,6 +3,13 @@
 #include "app/Constants.h"
 #include "app/gameplay/Lanes.h"
 
+#include <memory>
+
+namespace platform {
+class Button;
+class Container;
+} // namespace platform
+
 namespace app {
 
 /// The tall strip over the hero of one lane, where a finger reaches that hero: in a run it holds the lane's
@@ -17,5 +24,9 @@ struct HeroArea {
 };
 
 inline constexpr PerLane<HeroArea> HERO_AREAS{{{117, 235}, {320, 160}, {520, 235}}};
+
+/// Adds to `parent` the button that covers a lane's strip, `height` units tall and centred on its position.
+/// The caller names it and places it.
+std::shared_ptr<platform::Button> addHeroStrip(platform::Container& parent, int lane, double height);
 
 } // namespace app

@@ -11,7 +11,7 @@ struct JumperInfo {
     PositionSlot* originSlot = nullptr; ///< The slot that a hopping boss leaves; null for an arrival.
     Trajectory arc;
     double elapsedTime = 0;
-    bool ready = false; ///< It has taken off.
+    bool launched = false; ///< It has taken off; until then the arc waits.
 };
 
 /// A place in the shaft from which an enemy leaps, and the angle above the horizontal at which it does.

@@ -3,7 +3,6 @@
 #include "app/Constants.h"
 #include "app/gameplay/AttackInput.h"
 #include "app/gameplay/HeroAreas.h"
-#include "app/hud/HudParts.h"
 #include "framework/BuildConfig.h"
 #include "framework/core/AssetManager.h"
 #include "framework/core/Forgeline.h"
@@ -48,11 +47,8 @@ AttackControls::AttackControls(PerLane<int>& activeActionButtons)
 
 void AttackControls::buildTouchAreas() {
     for (int lane = 0; lane < QUEUE_COUNT; ++lane) {
-        Button& area = *(touchAreas_[lane] = add<Button>());
-        area.setName(platform::format("attackArea%s", lane));
-        area.setSkin(Button::Look::UP, uiTexture("action_button_up"));
-        area.setMinTouchSize(HERO_AREAS[lane].width, AREA_HEIGHT);
-        area.alignPivot();
+        touchAreas_[lane] = addHeroStrip(*this, lane, AREA_HEIGHT);
+        touchAreas_[lane]->setName(platform::format("attackArea%s", lane));
     }
 }
 

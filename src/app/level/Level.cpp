@@ -71,4 +71,14 @@ Level::Level(Record config)
     }
 }
 
+std::size_t Level::mostEnemyKinds() const {
+    std::size_t most = 0;
+    for (const WaveData& wave : wavesData_) {
+        for (const auto& [scenarioId, row] : wave.enemies) {
+            most = std::max(most, row.size());
+        }
+    }
+    return most;
+}
+
 } // namespace app

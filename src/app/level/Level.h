@@ -17,6 +17,8 @@ public:
 
     int id() const { return id_; }
     const std::vector<WaveData>& wavesData() const { return wavesData_; }
+    /// The most kinds of enemy that one of its waves sends, in any scenario.
+    std::size_t mostEnemyKinds() const;
     bool endless() const { return endless_; }
     /// Where an endless level goes on after its last wave.
     int endlessWaveRepeatIndex() const { return endlessWaveRepeatIndex_; }

@@ -75,6 +75,10 @@ int LevelManager::getValidRandomScenarioId(const WaveData& waveData) {
 
 void LevelManager::setupStart(int levelId, int waveIndex, int scenarioId) {
     currentLevel_ = level(levelId);
+    if (currentLevel_) {
+        // A wave starts in the middle of a fight, which must not allocate.
+        wave_.reserve(currentLevel_->mostEnemyKinds());
+    }
     waveIndex_ = startWaveIndex_ = waveCounter_ = waveIndex;
     scenarioId_ = scenarioId;
 }

@@ -63,6 +63,7 @@ public:
     /// Another valid scenario of this wave if it lists any, or else the one in force.
     int getValidRandomScenarioId(const WaveData& waveData);
 
+    /// Readies a run of the level from this wave and scenario. No wave of it allocates after this.
     void setupStart(int levelId, int waveIndex, int scenarioId);
     /// Announces a wave when none is in play, then ends it or spawns one enemy if that is due.
     void update(double now, EnemySpawner& spawner);

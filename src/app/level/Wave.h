@@ -8,6 +8,8 @@ namespace app {
 /// The wave in play: who is still to come, when, and how many are not dead yet.
 class Wave {
 public:
+    /// Room for this many kinds of enemy, so that no wave that sends as many allocates.
+    void reserve(std::size_t kinds) { stored_.reserve(kinds); }
     /// A scenario for which the data has no row sends nobody.
     void init(double startTime, const WaveData& waveData, int scenarioId);
 

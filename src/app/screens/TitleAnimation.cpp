@@ -17,7 +17,6 @@ using platform::Transition;
 using platform::VAlign;
 
 constexpr platform::Rect ABOVE_GROUND{-512, -1024, 1024, 1024};
-constexpr int RISING_ZOMBIE_ID = 21;
 constexpr double ZOMBIE_SCALE = 1.5;
 constexpr double CAR_SCALE = 0.8;
 
@@ -56,15 +55,19 @@ constexpr double CAR_TILT = PI / 30;
 constexpr Point SUBTITLE{-100, -200};
 
 constexpr TitleDebris::TokenParameters HAND_DEBRIS[] = {
-    {80, 0.7, 0.4, 3.6, {-100, -600}},
-    {115, 1, 0.2, 5.3, {30, -900}},
-    {150, 0.9, -0.7, -2, {150, -650}},
+    {.x = 80, .scale = 0.7, .startRotation = 0.4, .endRotation = 3.6, .velocity = {-100, -600}},
+    {.x = 115, .scale = 1, .startRotation = 0.2, .endRotation = 5.3, .velocity = {30, -900}},
+    {.x = 150, .scale = 0.9, .startRotation = -0.7, .endRotation = -2, .velocity = {150, -650}},
 };
 
 constexpr TitleDebris::TokenParameters GROUND_DEBRIS[] = {
-    {-220, 0.7, 5.1, 0.2, {-80, -600}}, {-150, 1, 0.2, -4.3, {10, -500}},  {-50, 0.9, 0.7, 5.4, {-10, -450}},
-    {0, 1, -2.5, -0.9, {30, -850}},     {50, 0.6, -6.4, -0.8, {50, -650}}, {150, 1, 0.7, 6.1, {-20, -490}},
-    {220, 0.8, 5.6, 0.8, {40, -700}},
+    {.x = -220, .scale = 0.7, .startRotation = 5.1, .endRotation = 0.2, .velocity = {-80, -600}},
+    {.x = -150, .scale = 1, .startRotation = 0.2, .endRotation = -4.3, .velocity = {10, -500}},
+    {.x = -50, .scale = 0.9, .startRotation = 0.7, .endRotation = 5.4, .velocity = {-10, -450}},
+    {.x = 0, .scale = 1, .startRotation = -2.5, .endRotation = -0.9, .velocity = {30, -850}},
+    {.x = 50, .scale = 0.6, .startRotation = -6.4, .endRotation = -0.8, .velocity = {50, -650}},
+    {.x = 150, .scale = 1, .startRotation = 0.7, .endRotation = 6.1, .velocity = {-20, -490}},
+    {.x = 220, .scale = 0.8, .startRotation = 5.6, .endRotation = 0.8, .velocity = {40, -700}},
 };
 
 platform::DisplayObjectPtr addImage(platform::Container& parent, std::string_view name,
@@ -94,8 +97,8 @@ TitleAnimation::TitleAnimation() {
     const auto aboveGround = add<Container>();
     aboveGround->setClipRect(ABOVE_GROUND);
 
-    CharacterFactory::instance().loadCharacter(RISING_ZOMBIE_ID);
-    zombie_ = CharacterFactory::instance().createObject(RISING_ZOMBIE_ID);
+    CharacterFactory::instance().loadCharacter(CHARACTER_ID_RISING_ZOMBIE);
+    zombie_ = CharacterFactory::instance().createObject(CHARACTER_ID_RISING_ZOMBIE);
     zombie_->sprite()->setScale(ZOMBIE_SCALE);
     zombie_->sprite()->setPosition(GRAVE);
     aboveGround->addChild(zombie_->sprite());

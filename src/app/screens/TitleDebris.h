@@ -10,12 +10,13 @@ namespace app {
 /// The clods of earth that the title animation throws up, from a fixed pool.
 class TitleDebris final : public platform::Container {
 public:
+    /// One clod's throw from the ground line, back down to which it flies.
     struct TokenParameters {
-        double x;
+        double x; ///< Where it leaves the ground line.
         double scale;
-        double startRotation;
+        double startRotation; ///< Radians; it turns evenly to the end one over its flight.
         double endRotation;
-        platform::Point velocity;
+        platform::Point velocity; ///< Units a second as it leaves; y is upwards when negative.
     };
 
     TitleDebris();

@@ -104,21 +104,14 @@ private:
         assignUtf8(text, units, length, status);
     }
 
-    std::string affix(UNumberFormatTextAttribute which) const {
+    /// One of the texts that the format keeps (an affix, or a symbol), with plain blanks; empty if ICU
+    /// cannot give it. Both of ICU's getters take the same arguments, only the kind of name differs.
+    template <typename Name>
+    std::string text(int32_t (*get)(const UNumberFormat*, Name, UChar*, int32_t, UErrorCode*),
+                     Name which) const {
         Utf16 units;
         UErrorCode status = U_ZERO_ERROR;
-        const int length =
-            unum_getTextAttribute(format_.getAlias(), which, units.data(), MAX_LENGTH, &status);
-        plainBlanks(units, length);
-        std::string written;
-        assignUtf8(written, units, length, status);
-        return written;
-    }
-
-    std::string symbol(UNumberFormatSymbol which) const {
-        Utf16 units;
-        UErrorCode status = U_ZERO_ERROR;
-        const int length = unum_getSymbol(format_.getAlias(), which, units.data(), MAX_LENGTH, &status);
+        const int length = get(format_.getAlias(), which, units.data(), MAX_LENGTH, &status);
         plainBlanks(units, length);
         std::string written;
         assignUtf8(written, units, length, status);
@@ -129,13 +122,14 @@ private:
 
     void learnWholeNumbers(int fractionDigits) {
         WholeNumbers& whole = whole_.emplace();
-        whole.positivePrefix = affix(UNUM_POSITIVE_PREFIX);
-        whole.positiveSuffix = affix(UNUM_POSITIVE_SUFFIX);
-        whole.negativePrefix = affix(UNUM_NEGATIVE_PREFIX);
-        whole.negativeSuffix = affix(UNUM_NEGATIVE_SUFFIX);
-        whole.separator = symbol(UNUM_GROUPING_SEPARATOR_SYMBOL);
+        whole.positivePrefix = text(unum_getTextAttribute, UNUM_POSITIVE_PREFIX);
+        whole.positiveSuffix = text(unum_getTextAttribute, UNUM_POSITIVE_SUFFIX);
+        whole.negativePrefix = text(unum_getTextAttribute, UNUM_NEGATIVE_PREFIX);
+        whole.negativeSuffix = text(unum_getTextAttribute, UNUM_NEGATIVE_SUFFIX);
+        whole.separator = text(unum_getSymbol, UNUM_GROUPING_SEPARATOR_SYMBOL);
         if (fractionDigits > 0) {
-            whole.fraction = symbol(UNUM_DECIMAL_SEPARATOR_SYMBOL) + std::string(fractionDigits, '0');
+            whole.fraction =
+                text(unum_getSymbol, UNUM_DECIMAL_SEPARATOR_SYMBOL) + std::string(fractionDigits, '0');
         }
         if (attribute(UNUM_GROUPING_USED) != 0) {
             // A missing size is taken from the other, as ICU does.

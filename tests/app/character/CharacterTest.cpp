@@ -111,15 +111,27 @@ protected:
             reaction();
     }
 
+    /// Stops early once a callback has destroyed the hero.
     void advance(int tenths) {
-        while (tenths-- > 0)
+        while (tenths-- > 0 && hero)
             hero->advanceTime(0.1);
     }
 
+    std::unique_ptr<Character> makeHero() const {
+        return std::make_unique<Character>(
+            *table[2],
+            make({slide("idle", 1000, true), slide("attack_stand_0", 500, false), slide("die", 200, false)}));
+    }
+
+    /// The hero dies, and every EVENT_DIE callback is called.
+    void die() {
+        hero->sprite()->stop();
+        hero->triggerAnimation(DIE);
+        advance(5);
+    }
+
     CharacterTable table = read(heroRecord());
-    std::unique_ptr<Character> hero = std::make_unique<Character>(
-        *table[2],
-        make({slide("idle", 1000, true), slide("attack_stand_0", 500, false), slide("die", 200, false)}));
+    std::unique_ptr<Character> hero = makeHero();
     std::string heard;
     std::function<void()> reaction;
 };
@@ -227,6 +239,44 @@ TEST_F(CharacterTest, ACallbackMayRestartOrDestroyTheCharacter) {
     reaction = [this] { hero.reset(); };
     hero->advanceTime(1);
     EXPECT_EQ(heard, "dd");
+}
+
+TEST_F(CharacterTest, ACallbackThatChangesTheListLeavesEveryOtherStillThereCalledOnceInOrder) {
+    // Registered as a, b, c, so called as c, b, a.
+    const struct {
+        const char* change;
+        char by;
+        std::function<void()> make;
+        std::string heardThen;
+        std::string heardNext;
+    } cases[] = {
+        {"c removes itself", 'c', [this] { forget<'c'>(EVENT_DIE); }, "cba", "ba"},
+        {"c removes a, which has not run yet", 'c', [this] { forget<'a'>(EVENT_DIE); }, "cb", "cb"},
+        {"b removes c, which has run", 'b', [this] { forget<'c'>(EVENT_DIE); }, "cba", "ba"},
+        {"c removes them all", 'c', [this] { hero->removeAnimationEventCallbacks(); }, "c", ""},
+        {"c destroys the character", 'c', [this] { hero.reset(); }, "c", ""},
+        {"c adds d, which waits for the next time", 'c', [this] { hear<'d'>(EVENT_DIE); }, "cba", "dcba"},
+    };
+    for (const auto& row : cases) {
+        hero = makeHero();
+        hear<'a'>(EVENT_DIE);
+        hear<'b'>(EVENT_DIE);
+        hear<'c'>(EVENT_DIE);
+        bool changed = false;
+        reaction = [&] {
+            if (heard.back() == row.by && !changed) {
+                changed = true;
+                row.make();
+            }
+        };
+        heard.clear();
+        die();
+        EXPECT_EQ(heard, row.heardThen) << row.change;
+        heard.clear();
+        if (hero)
+            die();
+        EXPECT_EQ(heard, row.heardNext) << row.change << ", the next time";
+    }
 }
 
 TEST_F(CharacterTest, ResetUndoesAWavesModifiers) {

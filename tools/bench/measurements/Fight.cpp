@@ -1,9 +1,10 @@
-// What a frame costs in the busiest fight there is: the last waves of Skyhook, with the HUD up, every lane
-// full and the power-ups going.
+// What a frame costs in the busiest fight there is: Skyhook from its rush of two kinds of zombie on through
+// its last waves, with the HUD up, every lane full and the power-ups going. The waves that follow the rush
+// send more kinds of enemy than any before them, so a wave that makes room for them in the middle of the
+// fight is caught.
 
 #include "app/character/Character.h"
 #include "app/gameplay/GameplayManager.h"
-#include "app/hud/FeedbackSystem.h"
 #include "app/level/LevelManager.h"
 #include "app/powerups/PowerUpManager.h"
 #include "app/stats/GameStatsManager.h"
@@ -20,7 +21,7 @@ namespace {
 using namespace app;
 
 constexpr int LEVEL = 6;
-constexpr int FIRST_WAVE = 9;
+constexpr int FIRST_WAVE = 4;
 constexpr PerLane<int> FASTEST_HEROES{6, 7, 10};
 constexpr int POWER_UPS_OF_EACH_KIND = 99;
 constexpr double OPENING_SECONDS = 8;
@@ -31,6 +32,8 @@ constexpr int DRAWN_FRAMES = 2000;
 
 constexpr double FRAME_BUDGET_MS = 0.17;
 constexpr int DRAW_CALL_BUDGET = 12;
+/// The rush and three waves after it, so that the fight meets waves with more kinds of enemy than any before.
+constexpr int LEAST_WAVES = 4;
 
 /// A fight that never ends, since the heroes are healed before every frame.
 class BusiestFight {
@@ -74,9 +77,9 @@ Figures measureWork() {
 
     bool mayAllocate = false;
     const auto allow = [&] { mayAllocate = true; };
+    int waves = 0;
     platform::Subscriptions occasions;
-    occasions.add(LevelManager::instance(), EVENT_WAVE_STARTED, allow);
-    occasions.add(FeedbackSystem::instance(), EVENT_MESSAGE_SHOWN, allow);
+    occasions.add(LevelManager::instance(), EVENT_WAVE_STARTED, [&] { ++waves; });
     occasions.add(GameStatsManager::instance(), framework::EVENT_SAVE_CHANGED, allow);
 
     std::vector<double> times(FRAMES);
@@ -100,7 +103,8 @@ Figures measureWork() {
             {"update and batching, 99th percentile", percentile(times, 0.99), "ms", FRAME_BUDGET_MS},
             {"most quads in a frame", static_cast<double>(quads)},
             {"most draw calls in a frame", static_cast<double>(drawCalls), "", DRAW_CALL_BUDGET},
-            {"ordinary frames that allocate, of 10800", static_cast<double>(allocatingFrames), "", 0}};
+            {"ordinary frames that allocate, of 10800", static_cast<double>(allocatingFrames), "", 0},
+            {"waves begun", static_cast<double>(waves), "", std::nullopt, LEAST_WAVES}};
 }
 
 Figures measureDrawing() {

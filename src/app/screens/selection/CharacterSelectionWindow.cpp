@@ -102,12 +102,9 @@ void CharacterSelectionWindow::buildCarAndTitles() {
 void CharacterSelectionWindow::buildPositions() {
     for (int queueId = 0; queueId < QUEUE_COUNT; ++queueId) {
         Position& position = positions_[queueId];
-        platform::Button& button = *(position.button = add<platform::Button>());
-        button.setName("position" + std::to_string(queueId));
-        button.setSkin(platform::Button::Look::UP, uiTexture("action_button_up"));
-        button.setMinTouchSize(HERO_AREAS[queueId].width, BUTTON_HEIGHT);
-        button.setUseHandCursor(true);
-        button.alignPivot();
+        position.button = addHeroStrip(*this, queueId, BUTTON_HEIGHT);
+        position.button->setName("position" + std::to_string(queueId));
+        position.button->setUseHandCursor(true);
 
         position.plaque = add<StatsPlaque>();
         position.plaque->alignPivot(platform::HAlign::CENTER, platform::VAlign::TOP);
