@@ -132,6 +132,11 @@ void Game::listenForReverts(platform::EventDispatcher& manager) {
            [](const GameActions& actions) { revertActions(actions); });
 }
 
+void Game::openForPlay() {
+    initialized_ = true;
+    locator().ads = &managers_->ads;
+}
+
 void Game::onAppActivated() {
     managers_->pauseTree.resume(*this);
     if (states().isStateStacked(GAME_STATE_MORE)) {
