@@ -43,8 +43,8 @@ GameplayManager::~GameplayManager() = default;
 
 std::vector<GameplayManager::Callback> GameplayManager::initializationSteps() {
     using Step = void (GameplayManager::*)();
-    // In this order, as a step may use what an earlier one has built. The heavy ones, the background, the
-    // play field, the run and the levels, each have a frame to themselves.
+    // In this order, as a step may use what an earlier one has built. Each has a frame to itself, since the
+    // background, the play field, the run and the levels are heavy.
     static constexpr Step STEPS[] = {
         &GameplayManager::resetClocks,
         &GameplayManager::readConsumables,
