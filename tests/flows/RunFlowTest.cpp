@@ -2,8 +2,11 @@
 #include "app/gameplay/Elevator.h"
 #include "app/gameplay/background/Background.h"
 #include "app/hud/FeedbackSystem.h"
+#include "app/powerups/PowerUpManager.h"
 #include "app/stats/GameStatsManager.h"
 #include "framework/core/TextManager.h"
+#include "platform/data/Format.h"
+#include "platform/headless/HeadlessHost.h"
 #include "support/RunTest.h"
 
 namespace app {
@@ -373,6 +376,38 @@ TEST_F(RunFlow, EveryPoolIsFullAgainWheneverARunIsLeft) {
         EXPECT_EQ(gameplay().characterPools().getTotalCharacterInstances(), actors);
         EXPECT_EQ(gameplay().characterPools().loanCount(), 0);
     }
+}
+
+TEST_F(RunFlow, ARunLeftInTheThickOfItLeavesNothingRunningForTheNext) {
+    setup.save["powerUps"]["powerUps"] = {{{"id", POWER_UP_HASTE_BOOST}, {"consumableQuantity", 1}}};
+    startRun(0, WATCHING);
+    player->reach("attackButton1");
+    platform::RecordingMixer& mixer = player->host().mixer();
+    const std::size_t before = mixer.plays().size();
+    player->tap(platform::format("powerUp%s", POWER_UP_HASTE_BOOST));
+    FeedbackSystem::instance().addMessage("on screen");
+    player->step();
+    player->host().key(platform::KEY_LEFT, true);
+    const PowerUp& boost = *PowerUpManager::instance().getPowerUp(POWER_UP_HASTE_BOOST);
+    ASSERT_TRUE(boost.enabled());
+    ASSERT_NE(FeedbackSystem::instance().currentMessage(), nullptr);
+    const auto anyPlaying = [&] {
+        const auto& plays = mixer.plays();
+        return std::any_of(plays.begin() + static_cast<std::ptrdiff_t>(before), plays.end(),
+                           [&](const auto& play) { return mixer.isPlaying(play.voice); });
+    };
+    ASSERT_TRUE(anyPlaying()) << "the boost's sound is still playing";
+
+    quitToMainMenu();
+    EXPECT_FALSE(anyPlaying()) << "a sound of the run plays on over the menu";
+    EXPECT_FALSE(boost.enabled());
+    EXPECT_EQ(FeedbackSystem::instance().currentMessage(), nullptr);
+    EXPECT_THAT(gameplay().activeActionButtons(), ElementsAre(-1, -1, -1));
+
+    player->host().key(platform::KEY_LEFT, false);
+    startRun(0, WATCHING);
+    EXPECT_EQ(gameplay().timeScaled().getScale(BOOST_TIME_SCALE_ID), 1)
+        << "the next run goes at its own pace";
 }
 
 TEST_F(RunFlow, AWaveStillEndsWhenItsEnemiesHaveNoActors) {

@@ -132,6 +132,11 @@ void Game::listenForReverts(platform::EventDispatcher& manager) {
            [](const GameActions& actions) { revertActions(actions); });
 }
 
+void Game::openForPlay() {
+    initialized_ = true;
+    locator().ads = &managers_->ads;
+}
+
 void Game::onAppActivated() {
     managers_->pauseTree.resume(*this);
     if (states().isStateStacked(GAME_STATE_MORE)) {
@@ -203,7 +208,7 @@ void Game::startAfresh() {
 }
 
 void Game::resetGame() {
-    for (framework::SaveParticipant* participant : managers_->eraseOrder()) {
+    for (framework::SaveParticipant* participant : managers_->saveOrder()) {
         participant->erase();
     }
     startAfresh();

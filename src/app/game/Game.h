@@ -53,14 +53,10 @@ public:
     /// Back to a new player's game, after the player has confirmed it, and on to the main menu.
     void resetGame();
 
-    /// Takes down the states and the managers.
-    void dispose() override;
+    // What the start-up calls.
 
-private:
-    friend class StartUp;
-
-    void onEnterFrame(double seconds) override;
-    void mainLoop(double seconds);
+    /// Lets the application's activation, deactivation and back key reach the game, once the libraries are
+    /// there.
     void listenToApp();
     /// A manager that changes its section of the save asks for it to be written.
     void listenForSaves(platform::EventDispatcher& manager);
@@ -68,13 +64,24 @@ private:
     void listenForActions(platform::EventDispatcher& manager);
     /// A manager that takes products or rewards back asks for their actions to be undone.
     void listenForReverts(platform::EventDispatcher& manager);
+    /// The start-up's last step calls it first. From then on the game is initialised, so the save is written,
+    /// and the offer wall may pay out: no sooner, as reading the save would overwrite its coins.
+    void openForPlay();
+    /// Reports data that failed its check, in words for the log, and ends the program.
+    void quitOverFailedCheck(std::string_view event, std::string_view message);
+
+    /// Takes down the states and the managers.
+    void dispose() override;
+
+private:
+    void onEnterFrame(double seconds) override;
+    void mainLoop(double seconds);
     void onAppActivated();
     void onAppDeactivated();
     void onBackKeyPressed();
     void readChoices(platform::Record section);
     void startAfresh();
     void logEvent(std::string_view id);
-    void quitOverFailedCheck(std::string_view event, std::string_view message);
 
     bool initialized_ = false;
     bool paused_ = false;

@@ -9,12 +9,13 @@ constexpr int STARTER_SAMPLES = 1;
 
 } // namespace
 
+// A new section goes here, and nowhere else. A game reset erases the sections in this order too, which
+// matters there: the shop's erase takes back what its products gave, so the managers that hold those gifts
+// (the run's supplies, the power-ups, the statistics' bonuses) come after it and clear whatever is left. A
+// section survives a reset by having no `erase()`, as two do: the rating's, since the player's answer to its
+// prompt stands whatever becomes of the game, and the promotions', which is a constant.
 Managers::Participants Managers::saveOrder() {
     return {&rate, &billing, &store, &tutorial, &gameplay, &levels, &social, &powerUps, &stats, &promotions};
-}
-
-Managers::Participants Managers::eraseOrder() {
-    return {&promotions, &billing, &store, &gameplay, &levels, &social, &powerUps, &stats, &tutorial};
 }
 
 void Managers::giveStarterItems() {

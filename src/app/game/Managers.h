@@ -63,10 +63,8 @@ struct Managers {
     WindowsFactory dialogs;
     std::shared_ptr<CommonScreenBackground> backdrop = std::make_shared<CommonScreenBackground>();
 
-    /// The order in which the sections of the save are read and written.
+    /// The sections of the save, in the order in which they are read, written and erased by a game reset.
     Participants saveOrder();
-    /// The order in which a game reset erases them.
-    Participants eraseOrder();
     /// The stock of a new player.
     void giveStarterItems();
 };

@@ -6,6 +6,7 @@
 #include "app/game/Managers.h"
 #include "app/splash/SplashLoadingScreen.h"
 #include "framework/BuildConfig.h"
+#include "framework/construct/Extensions.h"
 #include "framework/core/AssetManager.h"
 #include "framework/core/Fonts.h"
 #include "framework/core/Forgeline.h"
@@ -15,8 +16,6 @@
 #include "platform/ui/SystemSheets.h"
 
 #include <nlohmann/json.hpp>
-
-#include <cassert>
 
 namespace app {
 namespace {
@@ -103,28 +102,33 @@ void StartUp::onLibrariesLoaded() {
     planSteps();
 }
 
-// A step may use what any earlier one has set up.
 void StartUp::planSteps() {
-    const auto step = [this](void (StartUp::*work)()) { return [this, work] { (this->*work)(); }; };
-    steps_ = {
-        step(&StartUp::initRating),        // 0
-        step(&StartUp::registerFonts),     // 1
-        step(&StartUp::initSelectionData), // 2
-        step(&StartUp::initPromotions),    // 3
+    // Stands for the run's own steps, in the order and number that it gives them.
+    constexpr Work THE_RUNS_STEPS = nullptr;
+    // The whole start-up, in order, a step a frame. A step may use what any earlier one has set up.
+    constexpr Work ORDER[] = {
+        &StartUp::initRating,
+        &StartUp::registerFonts,
+        &StartUp::initSelectionData,
+        &StartUp::initPromotionsAndAds,
+        THE_RUNS_STEPS,
+        &StartUp::restAfterTheRun,
+        &StartUp::initHudAndPowerUps,
+        &StartUp::initShop,
+        &StartUp::initSocialSettingsAndProgress,
+        &StartUp::readSave,
+        &StartUp::connectManagersAndEndLoading,
+        &StartUp::finish,
     };
-    for (const auto& runStep : managers_.gameplay.initializationSteps()) { // 4 to 10
-        steps_.push_back(runStep);
+    for (const Work work : ORDER) {
+        if (work == THE_RUNS_STEPS) {
+            for (auto& runStep : managers_.gameplay.initializationSteps()) {
+                steps_.push_back(std::move(runStep));
+            }
+        } else {
+            steps_.emplace_back([this, work] { (this->*work)(); });
+        }
     }
-    steps_.insert(steps_.end(), {
-                                    step(&StartUp::restAfterTheRun), // 11
-                                    step(&StartUp::initHud),         // 12
-                                    step(&StartUp::initShop),        // 13
-                                    step(&StartUp::initProgress),    // 14
-                                    [this] { game_.readSave(); },    // 15
-                                    step(&StartUp::buildPauseTree),  // 16
-                                    step(&StartUp::finish),          // 17
-                                });
-    assert(steps_.size() == STEP_COUNT);
 }
 
 void StartUp::initRating() {
@@ -141,7 +145,7 @@ void StartUp::initSelectionData() {
     managers_.thumbnails.initData(dataFile("dat16"), dataFile("dat17"));
 }
 
-void StartUp::initPromotions() {
+void StartUp::initPromotionsAndAds() {
     managers_.promotions.init();
     managers_.ads.init();
     game_.listenForSaves(managers_.ads);
@@ -150,7 +154,7 @@ void StartUp::initPromotions() {
 /// Has no work: the run's heavy steps each hold up a frame, and this one lets the next be drawn in full.
 void StartUp::restAfterTheRun() {}
 
-void StartUp::initHud() {
+void StartUp::initHudAndPowerUps() {
     managers_.feedback.init(game_.time());
     managers_.hud.init(dataFile("dat06"));
     managers_.powerUps.init(dataFile("dat08"));
@@ -165,7 +169,9 @@ void StartUp::initShop() {
     managers_.levels.resolveLevelProducts();
 }
 
-void StartUp::initProgress() {
+/// The progress is the tutorial's and the statistics'. The tabbed screens, which show it beside the social
+/// posts and the settings, come last.
+void StartUp::initSocialSettingsAndProgress() {
     managers_.social.init(dataFile("dat10"));
     game_.listenForActions(managers_.social);
 
@@ -182,7 +188,14 @@ void StartUp::initProgress() {
     managers_.tabbedWindows.init(dataFile("dat09"));
 }
 
-void StartUp::buildPauseTree() {
+void StartUp::readSave() {
+    game_.readSave();
+}
+
+/// Joins the game root, the run and the HUD in the pause tree and starts the reactions to states. Then it
+/// ends the loading: the analytics hear that the game has started, and the data library goes, since no later
+/// step reads it.
+void StartUp::connectManagersAndEndLoading() {
     managers_.pauseTree.addObject(game_);
     managers_.pauseTree.addObject(managers_.gameplay, &game_);
     managers_.pauseTree.addObject(managers_.hud, &game_);
@@ -190,14 +203,14 @@ void StartUp::buildPauseTree() {
     managers_.pauseTree.pause(managers_.hud);
     managers_.reactions.init();
 
-    game_.logEvent(FLURRY_EVENT_GAME_INIT);
+    Game::extensions().flurryLogEvent(FLURRY_EVENT_GAME_INIT);
     AssetManager::instance().unloadLibraries(LIBRARY_DATA);
 }
 
+/// The game counts as initialised before the main menu opens and the billing starts, so that what they set
+/// off is saved.
 void StartUp::finish() {
-    game_.initialized_ = true;
-    // No sooner: the save would overwrite coins that the offer wall paid out before it was read.
-    game_.locator().ads = &managers_.ads;
+    game_.openForPlay();
     managers_.backdrop->init();
     managers_.states.setState(GAME_STATE_MAIN_MENU, {{"afterStartUp", true}});
     managers_.billing.start();

@@ -13,30 +13,32 @@ struct Managers;
 /// managers in steps, one a frame, so that the splash screen's bar keeps moving.
 class StartUp {
 public:
-    /// Each runs in a frame of its own. The run's own seven steps are steps 4 to 10.
-    static constexpr std::size_t STEP_COUNT = 18;
-
     StartUp(Game& game, Managers& managers);
 
     /// Once a frame, until the game is initialised.
     void update();
 
 private:
+    /// A step of the start-up's own.
+    using Work = void (StartUp::*)();
+
     int loadLibraries(const std::vector<std::string>& names, void (StartUp::*then)());
     void onConfigurationLibraryLoaded();
     void initPreloader();
     void onLibrariesLoaded();
     void planSteps();
 
+    // The start-up's own steps, which `planSteps` puts in order.
     void initRating();
     void registerFonts();
     void initSelectionData();
-    void initPromotions();
+    void initPromotionsAndAds();
     void restAfterTheRun();
-    void initHud();
+    void initHudAndPowerUps();
     void initShop();
-    void initProgress();
-    void buildPauseTree();
+    void initSocialSettingsAndProgress();
+    void readSave();
+    void connectManagersAndEndLoading();
     void finish();
 
     Game& game_;

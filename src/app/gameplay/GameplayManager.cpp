@@ -42,31 +42,58 @@ GameplayManager::GameplayManager()
 GameplayManager::~GameplayManager() = default;
 
 std::vector<GameplayManager::Callback> GameplayManager::initializationSteps() {
-    return {
-        [this] { clocks_.reset(); },
-        [this] { consumables_.init(dataFile("dat18"), dataFile("dat19")); },
-        [this] { traceDuration("Background init time:", [this] { buildBackground(); }); },
-        [this] {
-            field_ = std::make_unique<PlayField>(background_, Forgeline::instance().random(),
-                                                 clocks_.scaledScheduler);
-        },
-        [this] { buildRun(); },
-        [] {
-            traceDuration("Levels process time:", [] { LevelManager::instance().init(dataFile("dat14")); });
-        },
-        [] { CharacterFactory::instance().init(LevelManager::instance().charactersData()); },
+    using Step = void (GameplayManager::*)();
+    // In this order, as a step may use what an earlier one has built. Each has a frame to itself, since the
+    // background, the play field, the run and the levels are heavy.
+    static constexpr Step STEPS[] = {
+        &GameplayManager::resetClocks,
+        &GameplayManager::readConsumables,
+        &GameplayManager::buildBackground,
+        &GameplayManager::buildPlayField,
+        &GameplayManager::buildRun,
+        &GameplayManager::readLevels,
+        &GameplayManager::prepareCharacterFactory,
     };
+    std::vector<Callback> steps;
+    for (const Step step : STEPS) {
+        steps.emplace_back([this, step] { (this->*step)(); });
+    }
+    return steps;
+}
+
+void GameplayManager::resetClocks() {
+    clocks_.reset();
+}
+
+void GameplayManager::readConsumables() {
+    consumables_.init(dataFile("dat18"), dataFile("dat19"));
 }
 
 void GameplayManager::buildBackground() {
-    background_ = std::make_shared<Background>();
-    background_->init(dataFile("dat13"), framework::atlas(ATLAS_2), Forgeline::instance().host().locale());
+    traceDuration("Background init time:", [this] {
+        background_ = std::make_shared<Background>();
+        background_->init(dataFile("dat13"), framework::atlas(ATLAS_2),
+                          Forgeline::instance().host().locale());
+    });
+}
+
+void GameplayManager::buildPlayField() {
+    field_ =
+        std::make_unique<PlayField>(background_, Forgeline::instance().random(), clocks_.scaledScheduler);
 }
 
 void GameplayManager::buildRun() {
     const RunContext context{Forgeline::instance().random(), framework::atlas(ATLAS_1), clocks_, sounds_,
                              *field_};
     run_ = std::make_unique<Run>(context, *this, pools_, consumables_, input_);
+}
+
+void GameplayManager::readLevels() {
+    traceDuration("Levels process time:", [] { LevelManager::instance().init(dataFile("dat14")); });
+}
+
+void GameplayManager::prepareCharacterFactory() {
+    CharacterFactory::instance().init(LevelManager::instance().charactersData());
 }
 
 void GameplayManager::setupText() {
@@ -83,13 +110,17 @@ void GameplayManager::load(platform::Container& container) {
 }
 
 void GameplayManager::reset() {
-    PowerUpManager::instance().reset();
-    HUDManager::instance().reset();
-    sounds_.stopAll();
-    run_->clear();
+    clearWhatRuns();
     field_->reset();
     clocks_.reset();
     GameStatsManager::instance().reset();
+}
+
+void GameplayManager::clearWhatRuns() {
+    sounds_.stopAll();
+    PowerUpManager::instance().reset();
+    run_->clear();
+    HUDManager::instance().reset();
     clearPlayerAttacks();
 }
 
@@ -118,12 +149,9 @@ void GameplayManager::update(double deltaTime) {
 
 void GameplayManager::unload() {
     framework::PauseManager::instance().pause(*this);
-    sounds_.stopAll();
-    PowerUpManager::instance().reset();
-    run_->clear();
+    clearWhatRuns();
     field_->unmount();
     HUDManager::instance().view()->removeFromParent();
-    HUDManager::instance().reset();
     unregisterEventListeners();
 }
 

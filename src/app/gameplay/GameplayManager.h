@@ -36,7 +36,7 @@ public:
     GameplayManager();
     ~GameplayManager() override;
 
-    /// What builds the run at start-up, a frame's work each.
+    /// What builds the run at start-up, in order. The start-up gives each a frame of its own.
     std::vector<Callback> initializationSteps();
     void setupText();
 
@@ -47,7 +47,9 @@ public:
     /// The heroes and the level's enemies must have their pools.
     void start(int levelId, const PerLane<int>& heroIds);
     void update(double deltaTime);
+    /// Takes the play field and the HUD down again. Like `reset`, it may run any number of times.
     void unload();
+    /// Sets the run back to where it stands before a start.
     void reset();
     void adjustContent();
 
@@ -128,8 +130,20 @@ public:
     void erase() override { consumables_.erase(); }
 
 private:
+    // The steps of `initializationSteps`.
+    void resetClocks();
+    void readConsumables();
     void buildBackground();
+    void buildPlayField();
     void buildRun();
+    void readLevels();
+    void prepareCharacterFactory();
+
+    /// Stops all that a run may have left going: its sounds, power-ups, actors, HUD and lanes. Both ends of a
+    /// run do it, `unload` so that nothing of it goes on under the screens that follow, and `reset` so that a
+    /// run starts clean whatever came before. None of these parts reads what another clears, so one order
+    /// serves both, and each has nothing to do when there is nothing left.
+    void clearWhatRuns();
 
     Consumables consumables_;
     RunClocks clocks_;

@@ -240,10 +240,12 @@ TEST_F(SaveGameTest, ASaveFullOfWrongValuesStillLeadsToARun) {
     }
 }
 
-TEST_F(SaveGameTest, AConfirmedResetGivesANewPlayersSaveEvenOverAPausedRun) {
+TEST_F(SaveGameTest, AConfirmedResetGivesANewPlayersSaveButForTheRatingEvenOverAPausedRun) {
     boot();
     const json fresh = saved();
+    ASSERT_EQ(fresh["rate"]["rateNever"], false);
     setup.save = tools::player::veteranSave({3, 4, 5});
+    setup.save["rate"]["rateNever"] = true;
     tools::player::Bot bot(boot());
     bot.startRun(1);
     bot.play(10);
@@ -261,7 +263,9 @@ TEST_F(SaveGameTest, AConfirmedResetGivesANewPlayersSaveEvenOverAPausedRun) {
     EXPECT_EQ(announced, 0) << "a refused reset is not announced";
     answer("button2", GAME_STATE_MAIN_MENU);
     EXPECT_THAT(player->stack(), ElementsAre(GAME_STATE_MAIN_MENU));
-    EXPECT_EQ(json::diff(fresh, player->storedSave()), json::array());
+    EXPECT_EQ(json::diff(fresh, player->storedSave()),
+              json::parse(R"([{"op": "replace", "path": "/rate/rateNever", "value": true}])"))
+        << "the player's answer to the rating prompt outlives the game it was given in";
     EXPECT_EQ(announced, 1) << "the screens hear of a confirmed reset once";
 }
 
