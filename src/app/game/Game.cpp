@@ -208,7 +208,7 @@ void Game::startAfresh() {
 }
 
 void Game::resetGame() {
-    for (framework::SaveParticipant* participant : managers_->saveOrder()) {
+    for (framework::SaveParticipant* participant : managers_->eraseOrder()) {
         participant->erase();
     }
     startAfresh();
