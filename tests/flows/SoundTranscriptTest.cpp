@@ -7,6 +7,7 @@
 #include <cctype>
 #include <iomanip>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace app {
@@ -153,17 +154,28 @@ private:
     platform::Subscriptions screens_;
 };
 
-class SoundTranscriptTest : public RunTest {};
+class SoundTranscriptTest : public RunTest {
+protected:
+    /// More than a change of track takes.
+    static constexpr double FADE_SECONDS = 1;
+
+    /// With the transcript listening from the launch, so that it knows every voice.
+    SoundTranscript& bootListening() {
+        launch();
+        recording.emplace(*player);
+        player->boot();
+        return *recording;
+    }
+
+    std::optional<SoundTranscript> recording;
+};
 
 // From the launch to the main menu, into a run that starts near the end of the first level, to the pause menu
 // and back while the fight makes itself heard, once by the menu button and once by way of the background, on
 // to the end of the level, the results and the main menu.
 TEST_F(SoundTranscriptTest, EachScreenPlaysItsTrackAndTheRunsSoundsPauseWithTheRun) {
     constexpr int LAST_START_AHEAD = 2;
-    constexpr double FADE_SECONDS = 1;
-    launch();
-    SoundTranscript transcript(*player);
-    player->boot();
+    SoundTranscript& transcript = bootListening();
     player->run(FADE_SECONDS);
     EXPECT_THAT(transcript.track(), testing::StartsWith("music_2 ")) << "the main menu's own track";
 
@@ -204,6 +216,21 @@ TEST_F(SoundTranscriptTest, EachScreenPlaysItsTrackAndTheRunsSoundsPauseWithTheR
 
     EXPECT_EQ(transcript.outOfStep(), "");
     tests::expectMatchesGolden("sound-transcript", transcript.text());
+}
+
+TEST_F(SoundTranscriptTest, LeavingARunFromThePauseMenuStopsTheSoundsThatWaitedAndBringsBackTheMenusTrack) {
+    const SoundTranscript& transcript = bootListening();
+    startRun(0);
+    bot->playUntil("the front to blast open", [&] { return transcript.runSoundsPlaying() > 0; });
+    player->pressBack();
+    player->waitForState(GAME_STATE_INGAME_MENU);
+    ASSERT_GT(transcript.runSoundsPlaying(), 0);
+
+    player->tapInto("bottom/leftButton", GAME_STATE_MAIN_MENU);
+    player->run(FADE_SECONDS);
+    EXPECT_EQ(transcript.runSoundsPlaying(), 0) << transcript.text();
+    EXPECT_THAT(transcript.track(), testing::StartsWith("music_2 ")) << transcript.text();
+    EXPECT_EQ(transcript.outOfStep(), "");
 }
 
 } // namespace
