@@ -41,7 +41,7 @@ void AudioManager::configure(const pugi::xml_node& audio) {
 void AudioManager::loadClips() {
     for (Item& item : items_) {
         if (!item.clip && assets_.contains(item.name)) {
-            item.clip = host_.mixer().load(assets_.getCustomDataByName(item.name));
+            item.clip = host_.mixer().load(assets_.getCustomDataByName(item.name), item.name);
         }
     }
 }

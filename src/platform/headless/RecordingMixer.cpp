@@ -2,6 +2,7 @@
 
 #include "platform/data/Bytes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -16,9 +17,10 @@ void appendLittleEndian(Bytes& bytes, std::uint64_t value, std::size_t count) {
 } // namespace
 
 struct RecordingMixer::KnownClip : Clip {
-    explicit KnownClip(ByteView file) : Clip(file), id(idOf(file)) {}
+    KnownClip(ByteView file, std::string_view name) : Clip(file), id(idOf(file)), name(name) {}
 
     ClipId id;
+    std::string_view name;
 };
 
 RecordingMixer::ClipId RecordingMixer::idOf(ByteView file) {
@@ -47,8 +49,8 @@ Bytes RecordingMixer::emptySound(double seconds) {
     return file;
 }
 
-std::unique_ptr<AudioClip> RecordingMixer::load(ByteView file) {
-    auto clip = std::make_unique<KnownClip>(file);
+std::unique_ptr<AudioClip> RecordingMixer::load(ByteView file, std::string_view name) {
+    auto clip = std::make_unique<KnownClip>(file, *names_.emplace(name).first);
     counts_.try_emplace(clip->id, 0);
     return clip;
 }
@@ -59,11 +61,50 @@ Mixer::Voice RecordingMixer::play(AudioClip& clip, const Playback& playback) {
         if (plays_.size() == HISTORY_LENGTH) {
             plays_.erase(plays_.begin(), plays_.begin() + HISTORY_LENGTH / 2);
         }
-        const ClipId id = static_cast<KnownClip&>(clip).id;
-        plays_.push_back({id, playback, voice});
-        ++counts_[id];
+        const auto& known = static_cast<KnownClip&>(clip);
+        plays_.push_back({known.id, known.name, playback, voice});
+        ++counts_[known.id];
+        Heard& place = placeOf(NO_VOICE);
+        place = {voice, known.name, playback.loop};
+        tell(Change::STARTED, place);
     }
     return voice;
+}
+
+void RecordingMixer::stop(Voice voice) {
+    if (isPlaying(voice)) {
+        Heard& stopped = placeOf(voice);
+        tell(Change::STOPPED, stopped);
+        stopped = {};
+    }
+    SilentMixer::stop(voice);
+}
+
+void RecordingMixer::setPaused(Voice voice, bool paused) {
+    if (isPlaying(voice) && placeOf(voice).paused != paused) {
+        Heard& changed = placeOf(voice);
+        changed.paused = paused;
+        tell(paused ? Change::PAUSED : Change::RESUMED, changed);
+    }
+    SilentMixer::setPaused(voice, paused);
+}
+
+void RecordingMixer::ended(Voice voice) {
+    Heard& finished = placeOf(voice);
+    tell(Change::ENDED, finished);
+    finished = {};
+}
+
+// Each voice that plays has its place, so a free one is left for every voice that the mixer can still give.
+RecordingMixer::Heard& RecordingMixer::placeOf(Voice voice) {
+    return *std::find_if(voices_.begin(), voices_.end(),
+                         [voice](const Heard& place) { return place.voice == voice; });
+}
+
+void RecordingMixer::tell(Change change, const Heard& voice) const {
+    if (watcher_) {
+        watcher_({change, voice.name, voice.voice, voice.loop});
+    }
 }
 
 int RecordingMixer::timesPlayed(ByteView file) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 
 namespace platform {
 
@@ -29,8 +30,10 @@ public:
 
     virtual ~Mixer() = default;
 
-    /// Takes an Ogg Vorbis file and keeps what it needs of it. Throws DataError when it is none.
-    virtual std::unique_ptr<AudioClip> load(std::span<const std::uint8_t> file) = 0;
+    /// Takes an Ogg Vorbis file and keeps what it needs of it. Throws DataError when it is none. `name` is
+    /// what the caller calls the clip: a mixer that tells what it plays tells it by that name, the others
+    /// ignore it.
+    virtual std::unique_ptr<AudioClip> load(std::span<const std::uint8_t> file, std::string_view name) = 0;
 
     /// NO_VOICE when all voices are busy. Allocates nothing for a clip that does not loop.
     virtual Voice play(AudioClip& clip, const Playback& playback) = 0;

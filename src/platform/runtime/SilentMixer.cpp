@@ -12,12 +12,13 @@ SilentMixer::Clip::Clip(std::span<const std::uint8_t> file) : seconds(ogg::durat
 void SilentMixer::advance(double seconds) {
     for (Slot& slot : slots_) {
         if (slot.voice != NO_VOICE && !slot.paused && (slot.secondsLeft -= seconds) <= 0) {
+            ended(slot.voice);
             slot = {};
         }
     }
 }
 
-std::unique_ptr<AudioClip> SilentMixer::load(std::span<const std::uint8_t> file) {
+std::unique_ptr<AudioClip> SilentMixer::load(std::span<const std::uint8_t> file, std::string_view) {
     return std::make_unique<Clip>(file);
 }
 

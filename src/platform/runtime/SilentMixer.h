@@ -11,7 +11,7 @@ class SilentMixer : public Mixer {
 public:
     void advance(double seconds);
 
-    std::unique_ptr<AudioClip> load(std::span<const std::uint8_t> file) override;
+    std::unique_ptr<AudioClip> load(std::span<const std::uint8_t> file, std::string_view name) override;
     Voice play(AudioClip& clip, const Playback& playback) override;
     void stop(Voice voice) override;
     void setPaused(Voice voice, bool paused) override;
@@ -27,6 +27,9 @@ protected:
 
         double seconds;
     };
+
+    /// When a voice reaches its end, just before it is freed.
+    virtual void ended(Voice) {}
 
 private:
     struct Slot {

@@ -54,7 +54,7 @@ SdlMixer::~SdlMixer() {
     Mix_Quit();
 }
 
-std::unique_ptr<AudioClip> SdlMixer::load(ByteView file) {
+std::unique_ptr<AudioClip> SdlMixer::load(ByteView file, std::string_view) {
     auto clip = std::make_unique<Clip>(*this);
     if (ogg::duration(file) < STREAM_FROM_SECONDS) {
         clip->samples.reset(Mix_LoadWAV_RW(reader(file), SDL_TRUE));

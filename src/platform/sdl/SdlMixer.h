@@ -17,7 +17,7 @@ public:
     SdlMixer();
     ~SdlMixer() override;
 
-    std::unique_ptr<AudioClip> load(std::span<const std::uint8_t> file) override;
+    std::unique_ptr<AudioClip> load(std::span<const std::uint8_t> file, std::string_view name) override;
     Voice play(AudioClip& clip, const Playback& playback) override;
     void stop(Voice voice) override;
     void setPaused(Voice voice, bool paused) override;

@@ -69,7 +69,7 @@ TEST_P(DesktopHostSignalTest, DeactivatesAndThenExitsCleanly) {
 INSTANTIATE_TEST_SUITE_P(Signals, DesktopHostSignalTest, testing::Values(SIGINT, SIGTERM));
 
 TEST_F(DesktopHostTest, WithoutASoundDeviceSoundsStillEnd) {
-    const auto clip = host.mixer().load(RecordingMixer::emptySound(0.02));
+    const auto clip = host.mixer().load(RecordingMixer::emptySound(0.02), "blip");
     const Mixer::Voice voice = host.mixer().play(*clip, {});
     EXPECT_TRUE(host.mixer().isPlaying(voice));
     run({[] { SDL_Delay(30); }, [this] { host.exit(); }});

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_P(MixerTest, AVoiceEndsUnlessItLoopsOrIsPaused) {
-    const auto clip = mixer.load(tone(0.3));
+    const auto clip = mixer.load(tone(0.3), "tone");
     const Mixer::Voice looping = mixer.play(*clip, {.loop = true});
     const Mixer::Voice paused = mixer.play(*clip, {});
     mixer.setPaused(paused, true);
@@ -54,7 +54,7 @@ TEST_P(MixerTest, AVoiceEndsUnlessItLoopsOrIsPaused) {
 }
 
 TEST_P(MixerTest, AnEndedVoiceHasNoSayOverItsSuccessor) {
-    const auto clip = mixer.load(tone(0.3));
+    const auto clip = mixer.load(tone(0.3), "tone");
     const Mixer::Voice first = mixer.play(*clip, {.loop = true});
     std::size_t voices = 1;
     while (mixer.play(*clip, {.loop = true}) != Mixer::NO_VOICE) {
@@ -70,7 +70,7 @@ TEST_P(MixerTest, AnEndedVoiceHasNoSayOverItsSuccessor) {
 
 TEST_P(MixerTest, ShortAndLongClipsCanStartNearTheirEnd) {
     for (const double seconds : {10.0, 30.0}) {
-        const auto clip = mixer.load(tone(seconds));
+        const auto clip = mixer.load(tone(seconds), "tone");
         const Mixer::Voice voice = mixer.play(*clip, {.startSeconds = seconds - 0.1});
         EXPECT_NE(voice, Mixer::NO_VOICE);
         EXPECT_TRUE(endsSoon(voice)) << seconds;

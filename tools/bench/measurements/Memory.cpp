@@ -48,7 +48,7 @@ std::vector<std::unique_ptr<platform::AudioClip>> loadAudio(platform::Mixer& mix
     const platform::Zip library(files.read("assets/libraries/library_audio.zip"));
     std::vector<std::unique_ptr<platform::AudioClip>> clips;
     for (const std::string& file : library.files()) {
-        clips.push_back(mixer.load(library.read(file)));
+        clips.push_back(mixer.load(library.read(file), file));
     }
     return clips;
 }
