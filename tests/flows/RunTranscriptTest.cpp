@@ -37,6 +37,10 @@ struct Span {
         low = std::min(low, value);
         high = std::max(high, value);
     }
+    /// "a to b", or only "a" when they are the same.
+    std::string between(const std::function<std::string(double)>& write) const {
+        return write(low) == write(high) ? write(low) : write(low) + " to " + write(high);
+    }
     std::string whole() const {
         return platform::format("%s..%s", static_cast<int>(std::floor(low)),
                                 static_cast<int>(std::ceil(high)));
@@ -461,8 +465,10 @@ private:
                 seen.since = runTime();
             } else if (!showing && seen.since) {
                 const auto where = [&seen](std::size_t column) {
-                    return platform::format("%s times within x %s, y %s", seen.pops[column],
-                                            seen.x[column].whole(), seen.y[column].whole());
+                    return seen.pops[column] == 0
+                               ? std::string("never")
+                               : platform::format("%s times within x %s, y %s", seen.pops[column],
+                                                  seen.x[column].whole(), seen.y[column].whole());
                 };
                 note(platform::format(
                     "%s go after %s s: %s", looks.what, fixed(runTime() - *seen.since),
@@ -622,12 +628,14 @@ private:
                                    fixed((coins.back().from - coins.front().from) / (coins.size() - 1)))
                 : "";
         note(platform::format(
-            "the coins of %s: %s up from (%s, %s) over the body at (%s, %s)%s, each for "
-            "%s to %s s, and come down %s to %s px aside at y %s",
+            "the coins of %s: %s up from (%s, %s) over the body at (%s, %s)%s, %s %s s, and %s down %s px "
+            "aside at y %s",
             burst.who, count(coins.size(), "coin flies", "coins fly"), whole(coins.front().first.x),
-            whole(coins.front().first.y), whole(burst.body.x), whole(burst.body.y), apart, fixed(seconds.low),
-            fixed(seconds.high), whole(aside.low), whole(aside.high),
-            whole(down.low) == whole(down.high) ? std::to_string(whole(down.low)) : down.whole()));
+            whole(coins.front().first.y), whole(burst.body.x), whole(burst.body.y), apart,
+            coins.size() == 1 ? "for" : "each for", seconds.between(fixed),
+            coins.size() == 1 ? "comes" : "come",
+            aside.between([](double px) { return std::to_string(whole(px)); }),
+            down.between([](double y) { return std::to_string(whole(y)); })));
     }
 
     /// Heard before the run's own handler deals the blow, so the shakes that a blow begins are those until
