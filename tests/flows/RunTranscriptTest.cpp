@@ -60,7 +60,7 @@ const std::array<SparkleKind, 2> SPARKLE_KINDS{{
 }};
 
 /// The first image of each holy beam, which comes down before its glow.
-constexpr std::array<std::string_view, 2> BEAM_TEXTURES{"rezeffect_0", "holy_smite_effect_0"};
+const std::vector<std::string_view> BEAM_TEXTURES{"rezeffect_0", "holy_smite_effect_0"};
 
 bool showsOneOf(const platform::DisplayObject& object, const std::vector<std::string_view>& names) {
     const auto* image = dynamic_cast<const platform::Image*>(&object);
@@ -281,7 +281,7 @@ private:
         const auto& effects = GameplayManager::instance().effectsLayer().children();
         const auto found =
             std::find_if(effects.begin(), effects.end(), [](const platform::DisplayObjectPtr& image) {
-                return showsOneOf(*image, {BEAM_TEXTURES.begin(), BEAM_TEXTURES.end()});
+                return showsOneOf(*image, BEAM_TEXTURES);
             });
         if (found != effects.end()) {
             const platform::DisplayObject& beam = **found;
