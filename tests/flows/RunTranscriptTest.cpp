@@ -210,6 +210,8 @@ private:
         double largest = 1;
         double largestFrom = 0;
         double largestUntil = 0;
+        /// At the largest, left to right: a swollen hero keeps the way it faced.
+        std::string facings;
     };
 
     struct BoostedBlow {
@@ -549,15 +551,19 @@ private:
         if (size > swell_->largest) {
             swell_->largest = size;
             swell_->largestFrom = runTime();
+            const auto& heroes = GameplayManager::instance().playerCharacters();
+            swell_->facings = platform::format("%s, %s and %s", heroes[QUEUE_LEFT]->sprite()->scaleX(),
+                                               heroes[QUEUE_CENTER]->sprite()->scaleX(),
+                                               heroes[QUEUE_RIGHT]->sprite()->scaleX());
         }
         if (size == swell_->largest) {
             swell_->largestUntil = runTime();
         }
         if (size <= 1) {
             note(platform::format(
-                "the heroes, swelling since %s s, were %s times their size from %s s to %s s, "
+                "the heroes, swelling since %s s, were %s times their size (x scales %s) from %s s to %s s, "
                 "and are their own size again",
-                fixed(swell_->since), fixed(swell_->largest), fixed(swell_->largestFrom),
+                fixed(swell_->since), fixed(swell_->largest), swell_->facings, fixed(swell_->largestFrom),
                 fixed(swell_->largestUntil)));
             swell_.reset();
         }
