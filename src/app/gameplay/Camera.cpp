@@ -65,6 +65,7 @@ void Camera::shake(double strength, Callback onUpdate, Callback onComplete) {
     onShakeUpdate_ = std::move(onUpdate);
     onShakeComplete_ = std::move(onComplete);
     shakeStrength_ = strength;
+    ++shakesBegun_;
 
     // One draw for everything: a wider shake is also faster and longer.
     const auto between = [draw = random_.next()](double low, double high) {

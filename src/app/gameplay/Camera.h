@@ -39,6 +39,8 @@ public:
     void shake(double strength = 1, Callback onUpdate = {}, Callback onComplete = {});
     /// Of the running shake; 0 while the view is still.
     double shakeStrength() const { return shakeStrength_; }
+    /// Counts every shake begun, so that a watcher tells a new shake from a running one of the same strength.
+    int shakesBegun() const { return shakesBegun_; }
     /// How far the running shake bobs the view; the owner adds it to the target.
     double shakeOffsetY() const { return shakeOffsetY_; }
 
@@ -71,6 +73,7 @@ private:
     Swing bob_;
     double shakeOffsetY_ = 0;
     double shakeStrength_ = 0;
+    int shakesBegun_ = 0;
     Callback onShakeUpdate_;
     Callback onShakeComplete_;
     platform::TweenScheduler scheduler_;
