@@ -100,10 +100,10 @@ void CharacterSelectionWindow::buildCarAndTitles() {
 }
 
 void CharacterSelectionWindow::buildPositions() {
-    for (int queueId = 0; queueId < QUEUE_COUNT; ++queueId) {
-        Position& position = positions_[queueId];
-        position.button = addHeroStrip(*this, queueId, BUTTON_HEIGHT);
-        position.button->setName("position" + std::to_string(queueId));
+    for (int lane = 0; lane < QUEUE_COUNT; ++lane) {
+        Position& position = positions_[lane];
+        position.button = addHeroStrip(*this, lane, BUTTON_HEIGHT);
+        position.button->setName("position" + std::to_string(lane));
         position.button->setUseHandCursor(true);
 
         position.plaque = add<StatsPlaque>();
@@ -117,9 +117,8 @@ void CharacterSelectionWindow::dressButtons() {
 }
 
 void CharacterSelectionWindow::listenToPlayer() {
-    for (int queueId = 0; queueId < QUEUE_COUNT; ++queueId) {
-        listen(*positions_[queueId].button, platform::EVENT_TRIGGERED,
-               [this, queueId] { openLineup(queueId); });
+    for (int lane = 0; lane < QUEUE_COUNT; ++lane) {
+        listen(*positions_[lane].button, platform::EVENT_TRIGGERED, [this, lane] { openLineup(lane); });
     }
     listen(rightButtonB(), platform::EVENT_TRIGGERED, [this] { randomize(); });
 }
@@ -162,9 +161,9 @@ void CharacterSelectionWindow::layoutPositions() {
         part.setScale(fillFactor());
         part.setPosition(carRest() + fromCar * fillFactor());
     };
-    for (int queueId = 0; queueId < QUEUE_COUNT; ++queueId) {
-        place(*positions_[queueId].plaque, {PLAQUE_X[queueId], PLAQUE_TOP});
-        place(*positions_[queueId].button, {HERO_AREAS[queueId].offsetFromMiddle(), BUTTON_CENTER_Y});
+    for (int lane = 0; lane < QUEUE_COUNT; ++lane) {
+        place(*positions_[lane].plaque, {PLAQUE_X[lane], PLAQUE_TOP});
+        place(*positions_[lane].button, {HERO_AREAS[lane].offsetFromMiddle(), BUTTON_CENTER_Y});
     }
 }
 
@@ -205,34 +204,34 @@ void CharacterSelectionWindow::dispose() {
 void CharacterSelectionWindow::placeParty() {
     const Lineup& party = Game::instance().chosenCharacterIds();
     // All who leave go first: one of them may be wanted in another position.
-    for (int queueId = 0; queueId < QUEUE_COUNT; ++queueId) {
-        if (positions_[queueId].hero && positions_[queueId].hero->id() != party[queueId]) {
-            dismissHero(positions_[queueId]);
+    for (int lane = 0; lane < QUEUE_COUNT; ++lane) {
+        if (positions_[lane].hero && positions_[lane].hero->id() != party[lane]) {
+            dismissHero(positions_[lane]);
         }
     }
-    for (int queueId = 0; queueId < QUEUE_COUNT; ++queueId) {
-        if (!positions_[queueId].hero) {
-            placeHero(queueId, party[queueId]);
+    for (int lane = 0; lane < QUEUE_COUNT; ++lane) {
+        if (!positions_[lane].hero) {
+            placeHero(lane, party[lane]);
         }
     }
 }
 
-void CharacterSelectionWindow::placeHero(int queueId, int characterId) {
-    Position& position = positions_[queueId];
+void CharacterSelectionWindow::placeHero(int lane, int characterId) {
+    Position& position = positions_[lane];
     position.hero = GameplayManager::instance().characterPools().take(characterId);
     if (position.hero) {
-        standInCar(*position.hero, queueId);
+        standInCar(*position.hero, lane);
         position.plaque->setFigures(
             framework::formatInt(platform::toInt(position.hero->data().displayHealth)),
             framework::formatInt(platform::toInt(position.hero->data().displayAttack)));
     }
 }
 
-void CharacterSelectionWindow::standInCar(Character& hero, int queueId) {
+void CharacterSelectionWindow::standInCar(Character& hero, int lane) {
     hero.reset();
     hero.sprite()->setAlpha(1);
-    hero.setPositionSlot(&GameplayManager::instance().playerPositionSlots()[queueId]);
-    hero.triggerAnimation(queueId == QUEUE_CENTER ? ANIM_TRIGGER_IDLE_UP : ANIM_TRIGGER_IDLE_STAND);
+    hero.setPositionSlot(&GameplayManager::instance().playerPositionSlots()[lane]);
+    hero.triggerAnimation(lane == QUEUE_CENTER ? ANIM_TRIGGER_IDLE_UP : ANIM_TRIGGER_IDLE_STAND);
     car_->addPlayer(hero);
     scheduler().add(hero);
 }
@@ -253,11 +252,11 @@ void CharacterSelectionWindow::randomize() {
 // Editing one position: the line-up is told which, the screen keeps the last hero picked in it, and applies
 // that pick when the line-up has closed, however it was closed.
 
-void CharacterSelectionWindow::openLineup(int queueId) {
+void CharacterSelectionWindow::openLineup(int lane) {
     if (!GameStateManager::instance().transitioning()) {
-        editedQueueId_ = queueId;
+        editedQueueId_ = lane;
         GameStateManager::instance().pushState(GAME_STATE_CHARACTER_LINEUP,
-                                               CharacterLineupWindow::dataFor(queueId));
+                                               CharacterLineupWindow::dataFor(lane));
     }
 }
 

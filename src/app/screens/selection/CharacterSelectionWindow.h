@@ -46,12 +46,12 @@ private:
     void showDetails(bool shown);
 
     void placeParty();
-    void placeHero(int queueId, int characterId);
-    void standInCar(Character& hero, int queueId);
+    void placeHero(int lane, int characterId);
+    void standInCar(Character& hero, int lane);
     void dismissHero(Position& position);
     void randomize();
 
-    void openLineup(int queueId);
+    void openLineup(int lane);
     void listenToLineup();
     void onLineupClosed();
 
