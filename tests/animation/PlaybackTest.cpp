@@ -163,6 +163,33 @@ TEST_F(Playback, TheFrameFollowsTheClockByAKeyOrMany) {
     }
 }
 
+/// Between two keys the pose is as far from the earlier towards the later as the clock is, measured from
+/// the earlier key, whichever way the animation plays; past the last key it holds, even where the loop
+/// wraps. The keys stand at 0, 100 and 300 ms, so a blend that counts from 0 shows between the later two.
+TEST_F(Playback, APoseBlendsBetweenTheKeysOnEitherSideOfTheClock) {
+    play(Json::parse(R"({"@length": "400", "timeline": {"key": [
+        {"object": {}},
+        {"@time": "100", "object": {"@x": "10", "@angle": "20"}},
+        {"@time": "300", "object": {"@x": "50", "@angle": "100"}}]},
+        "mainline": {"key": [{"object_ref": {}}, {"@id": "1", "@time": "100", "object_ref": {"@key": "1"}},
+                             {"@id": "2", "@time": "300", "object_ref": {"@key": "2"}}]}})"));
+    const struct {
+        int speed, milliseconds, clock;
+        double x, angle;
+    } steps[] = {{1, 150, 150, 20, 40}, {1, 50, 200, 30, 60},   {1, 150, 350, 50, 100},
+                 {1, 100, 50, 5, 10},   {-1, 50, 400, 50, 100}, {-1, 150, 250, 40, 80},
+                 {-1, 50, 200, 30, 60}, {-1, 150, 50, 5, 10}};
+    for (const auto& step : steps) {
+        puppet->setPlaybackSpeed(step.speed);
+        // Half a millisecond over, which the clock drops, keeps rounding out of the steps.
+        puppet->advanceTime((step.milliseconds + 0.5 * step.speed) / 1000);
+        ASSERT_EQ(clock(), step.clock) << "after " << step.speed * step.milliseconds << " ms";
+        EXPECT_NEAR(image().x(), step.x, 1e-9)
+            << "at " << clock() << (step.speed > 0 ? " forwards" : " backwards");
+        EXPECT_NEAR(image().rotation(), -step.angle * platform::PI / 180, 1e-6) << "at " << clock();
+    }
+}
+
 TEST_F(Playback, AOneShotReportsOnceAndOnlyPlayRestartsIt) {
     play(slide("blow", 500, false));
     puppet->advanceTime(0.2);
