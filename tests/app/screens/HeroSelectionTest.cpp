@@ -1,6 +1,9 @@
 #include "ScreenTest.h"
 
+#include "app/screens/CommonScreenBackground.h"
 #include "app/screens/selection/PartyChanges.h"
+#include "framework/states/GameState.h"
+#include "player/Bot.h"
 
 #include <set>
 
@@ -117,6 +120,60 @@ TEST_F(HeroSelection, InTheBrowserThePlayButtonGoesStraightToARun) {
     open();
     EXPECT_EQ(player->find("rightButtonC"), nullptr);
     player->tapInto("bottom/centerButton", GAME_STATE_GAMEPLAY);
+}
+
+/// The screen on top, which of the stacked screens holds the menus' backdrop, and where it stands there.
+std::string backdropSighting(const Player& player) {
+    const CommonScreenBackground& backdrop = CommonScreenBackground::instance();
+    std::ostringstream sighting;
+    sighting << "on " << player.state() << ", ";
+    if (!backdrop.parent()) {
+        // Off the stage, where it stands shows nowhere.
+        sighting << "held by nobody";
+        return sighting.str();
+    }
+    std::string holder = "a stranger";
+    for (const std::string& state : player.stack()) {
+        if (backdrop.parent() == framework::findWindow(state)) {
+            holder = state;
+        }
+    }
+    sighting << "held by " << holder << " at (" << backdrop.x() << ", " << backdrop.y() << ")";
+    return sighting.str();
+}
+
+TEST_F(HeroSelection, InTheBrowserARunFromHereFindsTheBackdropWhereARunFromTheLevelsDoes) {
+    setup.save["tutorial"]["enabled"] = false;
+    // From the run's first frame through its pause menu to its results, each screen seen as it arrives and
+    // once it has settled, when a slow glide would have shown.
+    const auto followRun = [&] {
+        std::vector<std::string> sightings;
+        const auto sight = [&] {
+            sightings.push_back(backdropSighting(*player));
+            player->run(2.5);
+            sightings.push_back(backdropSighting(*player));
+        };
+        sight();
+        player->pressBack();
+        player->waitForState(GAME_STATE_INGAME_MENU);
+        sight();
+        player->tapInto("centerButton", GAME_STATE_GAMEPLAY);
+        tools::player::Bot(*player, {.style = tools::player::BotSettings::Style::IDLE}).playToEnd();
+        sight();
+        return sightings;
+    };
+
+    boot().tapInto("bottom/centerButton", GAME_STATE_LEVEL_SELECTION);
+    tapCard(*player, 0);
+    player->waitForState(GAME_STATE_GAMEPLAY);
+    const std::vector<std::string> fromTheLevels = followRun();
+
+    setup.build = Build::BROWSER;
+    open();
+    player->run(2.5);
+    ASSERT_NE(CommonScreenBackground::instance().y(), 0) << "the hero screen no longer moves the backdrop";
+    player->tapInto("bottom/centerButton", GAME_STATE_GAMEPLAY);
+    EXPECT_EQ(followRun(), fromTheLevels);
 }
 
 } // namespace
