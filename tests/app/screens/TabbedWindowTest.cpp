@@ -219,18 +219,26 @@ TEST_F(Tabs, AVolumeMovesByATenthForATapOnItsTrackAndByHundredthsUnderTheThumb) 
     }
 }
 
-TEST_F(Tabs, OnlyAConfirmedResetErasesProgress) {
+TEST_F(Tabs, OnlyAConfirmedResetErasesProgressAndPremiumCurrency) {
+    constexpr int PREMIUM = 300;
+    setup.save["billing"]["premiumCurrencyCredits"] = PREMIUM;
     giveProducts({FIRST_UPGRADE});
     openSettings();
+    const auto premium = [] { return BillingManager::instance().premiumCurrencyCredits(); };
+    EXPECT_EQ(premium(), PREMIUM) << "the save's premium currency is read with it";
     selectTab(*player, 2);
     player->tapInto("resetButton", GAME_STATE_RESET_GAME_CONFIRMATION);
     player->tapInto("button1", GAME_STATE_SETTINGS);
     EXPECT_EQ(coins(), RICH);
+    EXPECT_EQ(premium(), PREMIUM);
 
     player->tapInto("resetButton", GAME_STATE_RESET_GAME_CONFIRMATION);
     player->tapInto("button2", GAME_STATE_MAIN_MENU);
     EXPECT_LT(coins(), RICH);
     EXPECT_FALSE(product(FIRST_UPGRADE).owned);
+    EXPECT_EQ(premium(), 0);
+    EXPECT_EQ(player->storedSave()["billing"]["premiumCurrencyCredits"], 0)
+        << "the save written after the reset holds no premium currency";
 }
 
 TEST_F(Tabs, TheBrowserHasNoStoreButtons) {
