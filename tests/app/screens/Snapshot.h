@@ -1,7 +1,9 @@
 #pragma once
 
 #include "animation/Animation.h"
+#include "animation/RigletMC.h"
 #include "app/Constants.h"
+#include "app/level/LevelManager.h"
 #include "framework/core/AssetManager.h"
 #include "framework/core/Window.h"
 #include "platform/display/Container.h"
@@ -70,14 +72,18 @@ private:
 /// A readable account of what a display tree shows, for a reviewer to compare with the screen: one line for
 /// each named object, each item of a list and each text, indented by nesting, with its place and size on the
 /// screen in whole pixels. What is hidden is named once, without its insides. A figure is named by the
-/// sequence it plays and placed by its origin alone, since its outline changes with every frame.
+/// sequence it plays and by the character who plays it, and placed by its origin alone, since its outline
+/// changes with every frame.
 ///
-/// A named image and a button's icon say which picture of the atlases they show, in brackets; an image, or
-/// the skin that a button shows, its tint where that is not white; an image or a figure that the screen
-/// shows flipped is "mirrored"; a modal window, how much it darkens what lies behind it.
+/// A named image and a button's icon say which picture of the atlases they show, in brackets; a button's
+/// icon and its label are each followed by where they sit in the button's frame; an image, or the skin that
+/// a button shows, its tint where that is not white; an image or a figure that the screen shows flipped is
+/// "mirrored"; a modal window, how much it darkens what lies behind it.
 ///
-///     bottom 0,956 640x120
-///       centerButton 225,956 190x120 "Play"
+///     bottom 12,936 616x160
+///       centerButton 240,936 160x160 [play_button_icon] at 42,38
+///     scoresButton 310,10 320x76 [store_scoreloop_icon] at 12,10 "Leaderboard" at 74,13
+///     idle_stand of character 24 at 540,538 mirrored
 ///     resetGameWindow 20,308 600x437 darkens 70%
 ///       messageTextField 70,380 500x400 "Reset everything?"
 ///     badge 59,369 64x42 [store_consumable_quantity_on_background]
@@ -153,12 +159,15 @@ private:
         }
     }
 
-    void picture(const platform::DisplayObject* object) {
+    /// Whether it wrote the name of the picture.
+    bool picture(const platform::DisplayObject* object) {
         if (const auto* image = dynamic_cast<const platform::Image*>(object)) {
             if (const std::string_view name = pictures_.of(image->texture()); !name.empty()) {
                 out_ << " [" << name << ']';
+                return true;
             }
         }
+        return false;
     }
 
     /// The tint of the skin that the button shows.
@@ -178,8 +187,39 @@ private:
         }
     }
 
+    /// The character whose puppet plays the figure, by its id among the game's characters.
+    static std::string character(const platform::DisplayObject& figure) {
+        const auto* puppet = dynamic_cast<const animation::RigletMC*>(figure.parent());
+        if (!puppet) {
+            return {};
+        }
+        if (LevelManager::exists()) {
+            for (const auto& definition : LevelManager::instance().charactersData()) {
+                if (definition && definition->displayData.rigletMcId == puppet->spriterName()) {
+                    return " of character " + std::to_string(definition->id);
+                }
+            }
+        }
+        return " of " + puppet->spriterName();
+    }
+
+    /// Where a part of a button sits, from the top left corner of the button's frame.
+    void placeIn(const platform::Rect& frame, const platform::DisplayObject& part) {
+        const platform::Rect box = part.globalBounds();
+        out_ << " at " << whole(box.x - frame.x) << ',' << whole(box.y - frame.y);
+    }
+
+    static const platform::TextField* labelOf(const platform::Button& button) {
+        for (const platform::DisplayObjectPtr& child : button.children()) {
+            if (const auto* field = dynamic_cast<const platform::TextField*>(child.get())) {
+                return field;
+            }
+        }
+        return nullptr;
+    }
+
     void figure(const platform::DisplayObject& object, int depth) {
-        out_ << std::string(2 * static_cast<std::size_t>(depth), ' ') << object.name();
+        out_ << std::string(2 * static_cast<std::size_t>(depth), ' ') << object.name() << character(object);
         if (!object.visible() || !object.parent() || !object.parent()->visible()) {
             out_ << " hidden\n";
             return;
@@ -236,12 +276,16 @@ private:
         }
         if (const auto* button = dynamic_cast<const platform::Button*>(&object)) {
             out_ << (button->isSelected() ? " selected" : "") << (object.touchable() ? "" : " untouchable");
-            picture(button->icon());
+            if (const platform::DisplayObject* icon = button->icon()) {
+                out_ << (picture(icon) ? "" : " icon");
+                placeIn(box, *icon);
+            }
             skinTint(*button);
         }
         if (const auto* button = dynamic_cast<const platform::Button*>(&object);
             button && !button->label().empty()) {
             out_ << ' ' << quoted(button->label());
+            placeIn(box, *labelOf(*button));
         }
         if (const auto* field = dynamic_cast<const platform::TextField*>(&object);
             field && !field->text().empty()) {
