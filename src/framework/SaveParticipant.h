@@ -17,7 +17,8 @@ public:
     virtual void readSave(platform::Record save) = 0;
     /// Replaces its own section of the whole save.
     virtual void writeSave(platform::Json& save) const = 0;
-    /// Goes back to a new player's state. Without an override the section survives a game reset.
+    /// Goes back to a new player's state. A game reset asks only the sections that it erases, so one that
+    /// outlives the reset needs none.
     virtual void erase() {}
 };
 

@@ -208,7 +208,7 @@ void Game::startAfresh() {
 }
 
 void Game::resetGame() {
-    for (framework::SaveParticipant* participant : managers_->eraseOrder()) {
+    for (framework::SaveParticipant* participant : managers_->resetOrder()) {
         participant->erase();
     }
     startAfresh();

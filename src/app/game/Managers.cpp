@@ -1,7 +1,5 @@
 #include "app/game/Managers.h"
 
-#include <algorithm>
-
 namespace app {
 namespace {
 
@@ -11,35 +9,18 @@ constexpr int STARTER_SAMPLES = 1;
 
 } // namespace
 
-// The sections of the save; a new one goes here and nowhere else. They are read and written in the order of
-// the rows, and a game reset erases them in the order of the second column. That order matters: the shop's
-// erase takes back what its products gave, so the managers that hold those gifts (the run's supplies, the
-// power-ups, the statistics' bonuses) come after it and clear whatever is left. A section survives a reset by
-// having no `erase()`: the rating's, since the player's answer to its prompt stands whatever becomes of the
-// game, and the promotions', which is a constant.
-std::vector<Managers::Section> Managers::sections() {
-    return {{&rate, NOT_ERASED}, {&billing, 1}, {&store, 2},    {&tutorial, 8}, {&gameplay, 3},
-            {&levels, 4},        {&social, 5},  {&powerUps, 6}, {&stats, 7},    {&promotions, 0}};
-}
-
+// A new section of the save goes on this list, and on the reset's below unless it outlives a reset.
 Managers::Participants Managers::saveOrder() {
-    Participants participants;
-    for (const Section& section : sections()) {
-        participants.push_back(section.participant);
-    }
-    return participants;
+    return {&rate, &billing, &store, &tutorial, &gameplay, &levels, &social, &powerUps, &stats, &promotions};
 }
 
-Managers::Participants Managers::eraseOrder() {
-    std::vector<Section> erased = sections();
-    std::erase_if(erased, [](const Section& section) { return section.erasedAt == NOT_ERASED; });
-    std::sort(erased.begin(), erased.end(),
-              [](const Section& a, const Section& b) { return a.erasedAt < b.erasedAt; });
-    Participants participants;
-    for (const Section& section : erased) {
-        participants.push_back(section.participant);
-    }
-    return participants;
+// The shop's erase takes back what its products gave, so the managers that hold those gifts (the run's
+// supplies, the power-ups, the statistics' bonuses) come after it and clear whatever is left. Two sections of
+// the save are not here, as they outlive a reset:
+// - the rating's, since the player's answer to its prompt is theirs whatever becomes of the game;
+// - the promotions', which is a constant.
+Managers::Participants Managers::resetOrder() {
+    return {&billing, &store, &gameplay, &levels, &social, &powerUps, &stats, &tutorial};
 }
 
 void Managers::giveStarterItems() {

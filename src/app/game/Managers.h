@@ -65,20 +65,10 @@ struct Managers {
 
     /// The sections of the save, in the order in which they are read and written.
     Participants saveOrder();
-    /// Those that a game reset erases, in the order in which it does.
-    Participants eraseOrder();
+    /// The sections that a game reset erases, in the order in which it does.
+    Participants resetOrder();
     /// The stock of a new player.
     void giveStarterItems();
-
-private:
-    /// A section of the save, and its turn in a game reset's erasing.
-    struct Section {
-        framework::SaveParticipant* participant;
-        int erasedAt;
-    };
-    static constexpr int NOT_ERASED = -1;
-
-    std::vector<Section> sections();
 };
 
 } // namespace app

@@ -34,7 +34,7 @@ constexpr std::size_t MAX_FIGURES = 32;
 
 } // namespace
 
-void Elevator::init(bool gameplay, bool cables) {
+void Elevator::init(Kind kind) {
     const platform::TextureAtlas& atlas = framework::atlas(ATLAS_1);
     const auto addPart = [&](const Part& part) {
         auto image = add<platform::Image>(atlas.getTexture(part.texture));
@@ -43,8 +43,9 @@ void Elevator::init(bool gameplay, bool cables) {
         return image;
     };
 
+    const bool gameplay = kind == Kind::GAMEPLAY;
     setTouchable(false);
-    if (cables) {
+    if (kind != Kind::MENU_WITHOUT_CABLES) {
         addPart(RIGHT_CABLE);
         addPart(LEFT_CABLE);
         hangingCables_ = addPart(HANGING_CABLES);

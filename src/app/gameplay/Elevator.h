@@ -20,8 +20,11 @@ platform::Point standingPoint(const Character& character, const PositionSlot& sl
 /// The car on which the fight takes place. Its origin is on the floor, in the middle.
 class Elevator final : public platform::Container {
 public:
-    /// Only the gameplay car has a front and stains; the menus show lighter ones.
-    void init(bool gameplay, bool cables = true);
+    /// Only the gameplay car has a front and stains; the menus show lighter ones, the title's without even
+    /// the cables.
+    enum class Kind { GAMEPLAY, MENU, MENU_WITHOUT_CABLES };
+
+    void init(Kind kind);
     /// Gameplay car only: puts the front back and wipes the stains off.
     void reset();
 

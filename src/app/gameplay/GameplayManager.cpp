@@ -111,6 +111,7 @@ void GameplayManager::load(platform::Container& container) {
 
 void GameplayManager::reset() {
     clearWhatRuns();
+    clearPlayerAttacks();
     field_->reset();
     clocks_.reset();
     GameStatsManager::instance().reset();
@@ -121,7 +122,6 @@ void GameplayManager::clearWhatRuns() {
     PowerUpManager::instance().reset();
     run_->clear();
     HUDManager::instance().reset();
-    clearPlayerAttacks();
 }
 
 void GameplayManager::adjustContent() {

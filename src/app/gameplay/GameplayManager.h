@@ -56,8 +56,6 @@ public:
     bool paused() const override { return paused_; }
     void pause() override;
     void resume() override;
-    /// False in every state, also while the party is down: the power-up buttons stay usable.
-    bool ended() const { return false; }
 
     // Input.
 
@@ -139,10 +137,11 @@ private:
     void readLevels();
     void prepareCharacterFactory();
 
-    /// Stops all that a run may have left going: its sounds, power-ups, actors, HUD and lanes. Both ends of a
-    /// run do it, `unload` so that nothing of it goes on under the screens that follow, and `reset` so that a
-    /// run starts clean whatever came before. None of these parts reads what another clears, so one order
-    /// serves both, and each has nothing to do when there is nothing left.
+    /// Stops all that a run may have left going: its sounds, power-ups, actors and HUD. Both ends of a run do
+    /// it, `unload` so that nothing of it goes on under the screens that follow, and `reset` so that a run
+    /// starts clean whatever came before. None of these parts reads what another clears, so one order serves
+    /// both, and each has nothing to do when there is nothing left. The held lanes are let go beside it:
+    /// `reset` does so itself, and `unload` as it stops hearing the keys.
     void clearWhatRuns();
 
     Consumables consumables_;

@@ -24,7 +24,7 @@ PlayField::PlayField(std::shared_ptr<Background> background, platform::Random& r
     background_->setBlendMode(platform::BlendMode::NONE);
     background_->setTouchable(false);
     background_->setPivot(background_->width() / 2, background_->height() / 2);
-    elevator_->init(true);
+    elevator_->init(Elevator::Kind::GAMEPLAY);
     backLayer_->reserveChildren(1);
     effectsLayer_->setBlendMode(platform::BlendMode::ADD);
     effectsLayer_->reserveChildren(MAX_EFFECTS);

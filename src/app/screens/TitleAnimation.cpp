@@ -104,7 +104,7 @@ TitleAnimation::TitleAnimation() {
     aboveGround->addChild(zombie_->sprite());
 
     const auto car = aboveGround->add<Elevator>();
-    car->init(false, false);
+    car->init(Elevator::Kind::MENU_WITHOUT_CABLES);
     car->setScale(CAR_SCALE);
     car->setRotation(CAR_TILT);
     car->setName("car");

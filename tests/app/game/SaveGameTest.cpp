@@ -1,7 +1,11 @@
 #include "app/game/Game.h"
+#include "app/game/Managers.h"
 #include "app/gameplay/GameplayManager.h"
 #include "app/powerups/PowerUpManager.h"
+#include "framework/BuildConfig.h"
+#include "framework/core/Forgeline.h"
 #include "framework/states/StateManager.h"
+#include "platform/headless/HeadlessHost.h"
 #include "player/Bot.h"
 #include "support/GameTest.h"
 
@@ -267,6 +271,26 @@ TEST_F(SaveGameTest, AConfirmedResetGivesANewPlayersSaveButForTheRatingEvenOverA
               json::parse(R"([{"op": "replace", "path": "/rate/rateNever", "value": true}])"))
         << "the player's answer to the rating prompt outlives the game it was given in";
     EXPECT_EQ(announced, 1) << "the screens hear of a confirmed reset once";
+}
+
+/// The key of the section that each writes.
+std::vector<std::string> sectionKeys(const Managers::Participants& participants) {
+    std::vector<std::string> keys;
+    for (const framework::SaveParticipant* participant : participants) {
+        json save = json::object();
+        participant->writeSave(save);
+        keys.push_back(save.begin().key());
+    }
+    return keys;
+}
+
+TEST(SaveSections, AResetErasesEachSectionOfTheSaveOnceButTheRatingsAndThePromotions) {
+    platform::HeadlessHost host;
+    framework::Forgeline core{host, {}};
+    Managers managers;
+    std::vector<std::string> erasedOrKept = sectionKeys(managers.resetOrder());
+    erasedOrKept.insert(erasedOrKept.end(), {"rate", "promotions"});
+    EXPECT_THAT(erasedOrKept, testing::UnorderedElementsAreArray(sectionKeys(managers.saveOrder())));
 }
 
 } // namespace

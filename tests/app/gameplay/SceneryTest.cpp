@@ -211,7 +211,7 @@ TEST_F(Scenery, TheCarDrawsItsCharactersInTheOrderOfTheirSlotsAndMirrorsThoseFac
     CharacterFactory& factory = CharacterFactory::instance();
     factory.loadCharacter(ANY_CHARACTER);
     const auto car = std::make_shared<Elevator>();
-    car->init(false);
+    car->init(Elevator::Kind::MENU);
     PositionSlot hero{.queueId = 0, .position = {-200, 0}, .orientation = -1, .zindex = 11};
     PositionSlot roof{.queueId = 1, .position = {0, -100}, .orientation = 1, .zindex = 9};
     PositionSlot outer{.queueId = 0, .position = {-250, 10}, .orientation = -1, .zindex = 12};
@@ -279,7 +279,7 @@ TEST_F(Scenery, OnlyCharactersThatBleedStainTheCar) {
 
 TEST_F(Scenery, AResetPutsTheCarBackAsItWasForTheNextRun) {
     const auto car = std::make_shared<Elevator>();
-    car->init(true);
+    car->init(Elevator::Kind::GAMEPLAY);
     car->reset();
     const auto partOf = [&]<typename Part>(Part*) -> Part& {
         for (const auto& child : car->children()) {

@@ -89,7 +89,7 @@ void CharacterSelectionWindow::init(platform::Record data) {
 void CharacterSelectionWindow::buildCarAndTitles() {
     const bool browser = framework::build().isBrowser();
     car_ = add<Elevator>();
-    car_->init(false);
+    car_->init(Elevator::Kind::MENU);
     addChild(badges().shared_from_this()); // The car's ropes would cross them.
     addTitle(browser ? "" : getText("characterSelection.t0200"));
     subtitle_ = add<platform::TextField>(SUBTITLE_BOX.width, SUBTITLE_BOX.height,
