@@ -3,8 +3,12 @@
 #include "app/screens/TitleDebris.h"
 #include "framework/core/AudioManager.h"
 #include "framework/states/GameState.h"
+#include "platform/headless/RecordingMixer.h"
 #include "platform/ui/Button.h"
+#include "support/DisplayTree.h"
 #include "support/RunTest.h"
+
+#include <sstream>
 
 namespace app {
 namespace {
@@ -76,6 +80,115 @@ TEST_F(MenusTest, TheTitleStartsWhenTheBarHasArrivedAndAgainWhenTheBackdropIsBac
     player->pressBack();
     player->tapInto("bottom/leftButton", GAME_STATE_MAIN_MENU);
     EXPECT_NEAR(secondsUntilTitle(), 0.75, 0.05);
+}
+
+/// Where everything in a display tree stands, its insides included, hidden or not.
+std::string poseOf(const platform::DisplayObject& tree) {
+    std::ostringstream pose;
+    tests::walkDisplayTree(tree, 0, [&](const platform::DisplayObject& object, int) -> std::optional<int> {
+        pose << object.visible() << ' ' << object.x() << ' ' << object.y() << ' ' << object.rotation() << ' '
+             << object.scaleX() << ' ' << object.scaleY() << ' ' << object.alpha() << '\n';
+        return 0;
+    });
+    return pose.str();
+}
+
+// Left while the title is still coming in, two and a half seconds into it: the logo wobbles, clods fly, the
+// zombie has risen but not yet groaned and the car is still to fall.
+TEST_F(MenusTest, ATitleLeftHalfWayIsNeitherSeenNorHeardToGoOnUntilTheMainMenuShowsAgain) {
+    struct Heard {
+        std::string sound;
+        double seconds;
+    };
+    struct Road {
+        const char* button;
+        std::string_view screen;
+        /// Null for the back key.
+        const char* wayBack;
+        /// The title's sounds from the moment the main menu shows again.
+        std::vector<Heard> then;
+    };
+    const Road roads[] = {
+        // The settings leave the backdrop with the main menu, which goes on from where it stood.
+        {"leftButtonB",
+         GAME_STATE_SETTINGS,
+         nullptr,
+         {{"zombie_1", 0.5}, {"elevator_blast", 1.9}, {"blood_splat_4", 1.9}}},
+        // Level selection takes the backdrop, which glides back for 2 s before the title starts again.
+        {"centerButton",
+         GAME_STATE_LEVEL_SELECTION,
+         "bottom/leftButton",
+         {{"title_debris_1", 2.1},
+          {"title_debris_2", 3.5},
+          {"zombie_1", 5},
+          {"elevator_blast", 6.4},
+          {"blood_splat_4", 6.4}}},
+    };
+    static constexpr std::array TITLE_SOUNDS{"title_debris_1", "title_debris_2", "zombie_1", "elevator_blast",
+                                             "blood_splat_4"};
+    constexpr double AWAY_SECONDS = 6;
+    constexpr double REST_OF_THE_TITLE_SECONDS = 8;
+
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.screen);
+        boot().waitUntil("the title", [&] { return player->find("title") != nullptr; });
+        player->run(2.5);
+        platform::HeadlessHost& host = player->host();
+        const auto heard = std::make_shared<std::vector<Heard>>();
+        host.mixer().watch([heard, &host](const platform::RecordingMixer::VoiceChange& change) {
+            if (change.change == platform::RecordingMixer::Change::STARTED &&
+                std::find(TITLE_SOUNDS.begin(), TITLE_SOUNDS.end(), change.name) != TITLE_SOUNDS.end()) {
+                heard->push_back({std::string(change.name), host.timer() / 1000});
+            }
+        });
+        const auto told = [&](double since) {
+            std::ostringstream text;
+            for (const auto& [sound, seconds] : *heard) {
+                text << ' ' << sound << " at " << seconds - since;
+            }
+            return text.str();
+        };
+        const platform::Container& menu = *framework::findWindow(GAME_STATE_MAIN_MENU);
+        const platform::DisplayObject& title = *menu.childByName("title");
+
+        player->tap(road.button);
+        player->waitUntil("the main menu to hide", [&] { return !menu.visible(); });
+        const std::string left = poseOf(title);
+        const double away = host.timer() / 1000;
+        player->waitForState(road.screen);
+        std::optional<double> moved;
+        while (host.timer() / 1000 - away < AWAY_SECONDS) {
+            player->step();
+            if (!moved && poseOf(title) != left) {
+                moved = host.timer() / 1000 - away;
+            }
+        }
+        EXPECT_FALSE(moved) << "the title moved while hidden, " << *moved << " s after its menu was left";
+        EXPECT_TRUE(heard->empty()) << "heard while hidden:" << told(away);
+
+        heard->clear();
+        if (road.wayBack) {
+            player->tap(road.wayBack);
+        } else {
+            player->pressBack();
+        }
+        player->waitUntil("the main menu to show again", [&] { return menu.visible(); });
+        const double back = host.timer() / 1000;
+        player->run(REST_OF_THE_TITLE_SECONDS);
+        const auto names = [](const std::vector<Heard>& sounds) {
+            std::vector<std::string> them;
+            for (const Heard& sound : sounds) {
+                them.push_back(sound.sound);
+            }
+            return them;
+        };
+        EXPECT_EQ(names(*heard), names(road.then)) << "heard after the return:" << told(back);
+        if (names(*heard) == names(road.then)) {
+            for (std::size_t index = 0; index < road.then.size(); ++index) {
+                EXPECT_NEAR((*heard)[index].seconds - back, road.then[index].seconds, 0.1) << told(back);
+            }
+        }
+    }
 }
 
 TEST_F(MenusTest, AMenuStandsStillWhileTheGameIsPausedOrLoading) {
