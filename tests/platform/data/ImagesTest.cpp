@@ -28,5 +28,34 @@ TEST(Dds, DecodesBothBlockModesAndPartialBlocks) {
     EXPECT_THAT([&] { dds::decode(file); }, failsWith("impossible"));
 }
 
+TEST(Dds, RefusesAHeaderCutShortOrOfAnotherKind) {
+    Bytes whole = dds::header({4, 4});
+    const std::size_t headerBytes = whole.size();
+    whole.resize(headerBytes + dds::BLOCK_BYTES);
+    const auto changed = [&](std::size_t at, char to) {
+        Bytes file = whole;
+        file[at] = static_cast<std::uint8_t>(to);
+        return file;
+    };
+    const struct {
+        const char* what;
+        Bytes file;
+        const char* fault;
+    } cases[] = {
+        {"the whole file", whole, nullptr},
+        {"a block one byte short", Bytes(whole.begin(), whole.end() - 1), "truncated"},
+        {"a header one byte short", Bytes(whole.begin(), whole.begin() + headerBytes - 1), "not a BC1"},
+        {"another magic word", changed(0, 'E'), "not a BC1"},
+        {"another format", changed(87, '5'), "not a BC1"},
+    };
+    for (const auto& read : cases) {
+        if (read.fault)
+            EXPECT_THAT([&] { dds::decode(read.file, "walls"); }, failsWith("walls", read.fault))
+                << read.what;
+        else
+            EXPECT_EQ(dds::decode(read.file).rgba.size(), 4u * 4 * Bitmap::CHANNELS) << read.what;
+    }
+}
+
 } // namespace
 } // namespace platform
