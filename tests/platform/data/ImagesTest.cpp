@@ -17,6 +17,31 @@ TEST(Png, KeepsStraightAlphaAndRefusesDamage) {
     EXPECT_THAT([&] { png::decode(file); }, failsWith("impossible"));
 }
 
+TEST(Png, EmptyChunksOfImageDataChangeNoPictureAndNoneMayClaimMoreThanTheFile) {
+    const Bitmap bitmap{2, 1, {255, 128, 0, 64, 1, 2, 3, 0}};
+    Bytes file = png::encode(bitmap);
+    const Bytes type = toBytes("IDAT");
+    const auto data = std::search(file.begin(), file.end(), type.begin(), type.end()) - file.begin() - 4;
+    const Bytes empty{0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    for (int chunks = 0; chunks < 2; ++chunks)
+        file.insert(file.begin() + data, empty.begin(), empty.end());
+    EXPECT_EQ(png::decode(file).rgba, bitmap.rgba);
+
+    // One that the end of the file cuts off in its checksum.
+    Bytes cut(file.begin(), file.begin() + data + empty.size() - 2);
+    EXPECT_THAT([&] { png::decode(cut); }, failsWith("damaged"));
+
+    // The next one claims all that its file holds after its header, and then one byte more.
+    const std::size_t next = data + empty.size();
+    for (const std::size_t more : {0, 1}) {
+        const std::size_t claim = file.size() - next - 8 + more;
+        for (std::size_t i = 0; i < 4; ++i)
+            file[next + i] = static_cast<std::uint8_t>(claim >> 8 * (3 - i));
+        EXPECT_THAT([&] { png::decode(file, "logo.png"); },
+                    failsWith("logo.png", more ? "beyond the end" : "damaged PNG"));
+    }
+}
+
 TEST(Dds, DecodesBothBlockModesAndPartialBlocks) {
     Bytes file = dds::header({6, 1});
     EXPECT_THAT([&] { dds::decode(file, "walls"); }, failsWith("walls", "truncated"));
