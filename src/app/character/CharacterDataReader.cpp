@@ -12,9 +12,6 @@ namespace {
 using platform::format;
 using platform::Record;
 
-/// Ids index tables, so a wild one must not be taken at its word.
-constexpr int MAX_ID = 9999;
-
 constexpr std::array<std::string_view, ANIMATION_EVENT_COUNT> EVENT_NAMES{
     "EVENT_LAND", "EVENT_ATTACK", "EVENT_DIE", "EVENT_JUMP", "EVENT_CROUCH_STAND"};
 
@@ -49,7 +46,7 @@ private:
         throw platform::DataError(fault, format("dat14, character %s", record_["id"].text("without an id")));
     }
 
-    int readCode(Record entry, std::string_view key, int highest = MAX_ID) const {
+    int readCode(Record entry, std::string_view key, int highest = MAX_CHARACTER_CODE) const {
         const int code = entry[key].integer(-1);
         if (code < 0 || code > highest)
             refuse(format("\"%s\" is missing or out of range", key));

@@ -5,7 +5,9 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace platform::png {
 namespace {
@@ -13,6 +15,47 @@ namespace {
 constexpr std::size_t MAX_PNG_SIZE = 256 << 20;
 /// One bit a pixel, at the best ratio that deflate can reach.
 constexpr std::size_t MAX_PIXELS_PER_BYTE = 8 * 1032;
+
+constexpr std::size_t SIGNATURE_BYTES = 8;
+/// A chunk's length and type, before its data.
+constexpr std::size_t CHUNK_HEADER_BYTES = 8;
+constexpr std::size_t CHECKSUM_BYTES = 4;
+constexpr std::string_view IMAGE_DATA = "IDAT";
+constexpr std::string_view IMAGE_END = "IEND";
+
+/// The codec grows a buffer for the image data to what each chunk claims before it looks for the bytes, and
+/// makes that buffer for the first chunk that holds anything. So a chunk that claims more than the file holds
+/// is refused here, before it could have a few bytes allocate gigabytes, and empty ones are left out, which
+/// changes no picture, so that none is copied to a buffer not made yet. Gives the file that is left, or
+/// nothing when it is the file as it came.
+std::optional<Bytes> checkImageData(ByteView bytes, std::string_view source) {
+    std::optional<Bytes> kept;
+    std::size_t copiedTo = 0;
+    for (std::size_t at = SIGNATURE_BYTES; at + CHUNK_HEADER_BYTES <= bytes.size();) {
+        std::size_t length = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            length = length << 8 | bytes[at + i];
+        const std::size_t data = at + CHUNK_HEADER_BYTES;
+        const std::string_view type = asText(bytes.subspan(at + 4, IMAGE_DATA.size()));
+        if (type == IMAGE_END)
+            break; // The codec reads no further.
+        if (type == IMAGE_DATA) {
+            if (data + length > bytes.size())
+                throw DataError("image data beyond the end of the file", source);
+            if (length == 0) {
+                if (!kept)
+                    kept.emplace();
+                kept->insert(kept->end(), bytes.begin() + copiedTo, bytes.begin() + at);
+                // Its checksum may be cut short by the end of the file.
+                copiedTo = std::min(data + CHECKSUM_BYTES, bytes.size());
+            }
+        }
+        at = data + length + CHECKSUM_BYTES;
+    }
+    if (kept)
+        kept->insert(kept->end(), bytes.begin() + copiedTo, bytes.end());
+    return kept;
+}
 
 void appendTo(void* bytes, void* data, int size) {
     auto& out = *static_cast<Bytes*>(bytes);
@@ -36,8 +79,10 @@ BitmapSize size(ByteView bytes, std::string_view source) {
 
 Bitmap decode(ByteView bytes, std::string_view source) {
     auto [width, height] = size(bytes, source);
+    const std::optional<Bytes> cleaned = checkImageData(bytes, source);
+    const ByteView file = cleaned ? ByteView(*cleaned) : bytes;
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, nullptr,
+        stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &width, &height, nullptr,
                               Bitmap::CHANNELS),
         stbi_image_free);
     if (!pixels)

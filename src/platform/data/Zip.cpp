@@ -9,10 +9,6 @@
 namespace platform {
 namespace {
 
-constexpr std::uint64_t MAX_FILE_SIZE = 64 << 20;
-/// Deflate cannot do better, so a file that claims more is lying about its size.
-constexpr std::uint64_t MAX_COMPRESSION_RATIO = 1032;
-
 zip_t* openArchive(ByteView bytes, std::string_view name) {
     if (bytes.empty())
         throw DataError("the archive is empty", name);

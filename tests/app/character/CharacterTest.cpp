@@ -2,6 +2,7 @@
 #include "animation/TestPuppet.h"
 #include "app/character/CharacterDataReader.h"
 #include "platform/data/DataError.h"
+#include "platform/data/DataErrors.h"
 
 #include <gmock/gmock.h>
 
@@ -84,6 +85,31 @@ TEST(CharacterDataReader, RefusesWhatARunCouldNotPlay) {
         EXPECT_THAT([&] { read(record); }, testing::ThrowsMessage<platform::DataError>(AllOf(
                                                HasSubstr("dat14, character 2"), HasSubstr(broken.fault))))
             << "a record with " << broken.path << " = " << broken.value << " must be refused";
+    }
+}
+
+TEST(CharacterDataReader, TakesEachCodeUpToItsHighestAndRefusesOneMore) {
+    const struct {
+        const char* path;
+        int highest;
+    } cases[] = {
+        {"/id", MAX_CHARACTER_CODE},
+        {"/lifebar-positions/0/state", MAX_CHARACTER_CODE},
+        {"/animation-sequences/5/id", MAX_CHARACTER_CODE},
+        {"/animation-sequences/0/sequence/0/state", MAX_CHARACTER_CODE},
+        {"/hit-type", HIT_TYPE_METAL},
+    };
+    Json spare = heroRecord();
+    // A sequence that nothing triggers, so that its id may be anything.
+    spare["animation-sequences"].push_back(spare["animation-sequences"][0]);
+    for (const auto& code : cases) {
+        Json record = spare;
+        const Json::json_pointer path(code.path);
+        record[path] = code.highest;
+        EXPECT_NO_THROW(read(record)) << code.path << " = " << code.highest << " must be taken";
+        record[path] = code.highest + 1;
+        EXPECT_THAT([&] { read(record); }, failsWith('"' + path.back() + '"', "out of range"))
+            << code.path << " = " << code.highest + 1 << " must be refused";
     }
 }
 

@@ -17,6 +17,31 @@ TEST(Png, KeepsStraightAlphaAndRefusesDamage) {
     EXPECT_THAT([&] { png::decode(file); }, failsWith("impossible"));
 }
 
+TEST(Png, EmptyChunksOfImageDataChangeNoPictureAndNoneMayClaimMoreThanTheFile) {
+    const Bitmap bitmap{2, 1, {255, 128, 0, 64, 1, 2, 3, 0}};
+    Bytes file = png::encode(bitmap);
+    const Bytes type = toBytes("IDAT");
+    const auto data = std::search(file.begin(), file.end(), type.begin(), type.end()) - file.begin() - 4;
+    const Bytes empty{0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    for (int chunks = 0; chunks < 2; ++chunks)
+        file.insert(file.begin() + data, empty.begin(), empty.end());
+    EXPECT_EQ(png::decode(file).rgba, bitmap.rgba);
+
+    // One that the end of the file cuts off in its checksum.
+    Bytes cut(file.begin(), file.begin() + data + empty.size() - 2);
+    EXPECT_THAT([&] { png::decode(cut); }, failsWith("damaged"));
+
+    // The next one claims all that its file holds after its header, and then one byte more.
+    const std::size_t next = data + empty.size();
+    for (const std::size_t more : {0, 1}) {
+        const std::size_t claim = file.size() - next - 8 + more;
+        for (std::size_t i = 0; i < 4; ++i)
+            file[next + i] = static_cast<std::uint8_t>(claim >> 8 * (3 - i));
+        EXPECT_THAT([&] { png::decode(file, "logo.png"); },
+                    failsWith("logo.png", more ? "beyond the end" : "damaged PNG"));
+    }
+}
+
 TEST(Dds, DecodesBothBlockModesAndPartialBlocks) {
     Bytes file = dds::header({6, 1});
     EXPECT_THAT([&] { dds::decode(file, "walls"); }, failsWith("walls", "truncated"));
@@ -26,6 +51,35 @@ TEST(Dds, DecodesBothBlockModesAndPartialBlocks) {
                                              85,  0, 170, 255, 0, 127, 0,   255, 0,   0, 0,  0}));
     file[19] = 0x80;
     EXPECT_THAT([&] { dds::decode(file); }, failsWith("impossible"));
+}
+
+TEST(Dds, RefusesAHeaderCutShortOrOfAnotherKind) {
+    Bytes whole = dds::header({4, 4});
+    const std::size_t headerBytes = whole.size();
+    whole.resize(headerBytes + dds::BLOCK_BYTES);
+    const auto changed = [&](std::size_t at, char to) {
+        Bytes file = whole;
+        file[at] = static_cast<std::uint8_t>(to);
+        return file;
+    };
+    const struct {
+        const char* what;
+        Bytes file;
+        const char* fault;
+    } cases[] = {
+        {"the whole file", whole, nullptr},
+        {"a block one byte short", Bytes(whole.begin(), whole.end() - 1), "truncated"},
+        {"a header one byte short", Bytes(whole.begin(), whole.begin() + headerBytes - 1), "not a BC1"},
+        {"another magic word", changed(0, 'E'), "not a BC1"},
+        {"another format", changed(87, '5'), "not a BC1"},
+    };
+    for (const auto& read : cases) {
+        if (read.fault)
+            EXPECT_THAT([&] { dds::decode(read.file, "walls"); }, failsWith("walls", read.fault))
+                << read.what;
+        else
+            EXPECT_EQ(dds::decode(read.file).rgba.size(), 4u * 4 * Bitmap::CHANNELS) << read.what;
+    }
 }
 
 } // namespace

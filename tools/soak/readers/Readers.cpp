@@ -8,7 +8,9 @@
 #include "app/Constants.h"
 #include "platform/data/Amf3.h"
 #include "platform/data/DataError.h"
+#include "platform/data/Dds.h"
 #include "platform/data/Envelope.h"
+#include "platform/data/Png.h"
 #include "platform/data/Xml.h"
 #include "platform/display/Batcher.h"
 #include "platform/display/Image.h"
@@ -184,6 +186,125 @@ Reader::Trial openEnvelope() {
     };
 }
 
+/// A renderer that wants every texture's pixels at once, as one with a GPU does, and checks that they fill
+/// the sheet that the header promised.
+class PixelRenderer final : public platform::Renderer {
+public:
+    std::unique_ptr<platform::GpuTexture> createTexture(platform::PixelSource pixels) override {
+        const platform::Bitmap bitmap = pixels();
+        if (bitmap.rgba.size() !=
+            static_cast<std::size_t>(bitmap.width * bitmap.height * platform::Bitmap::CHANNELS))
+            throw std::runtime_error("the pixels do not fill the image");
+        decoded = {bitmap.width, bitmap.height};
+        return std::make_unique<platform::GpuTexture>();
+    }
+    void beginFrame(platform::Size) override {}
+    void draw(const platform::BatchState&, std::span<const platform::Vertex>) override {}
+    void endFrame() override {}
+
+    platform::BitmapSize decoded;
+};
+
+/// A piece of an image, whole blocks from `left` and `top`, and with the blocks at its right and bottom edges
+/// not all shown.
+struct Piece {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+constexpr std::array TEXTURE_PIECES{Piece{0, 0, 30, 18}, Piece{128, 64, 64, 64}};
+/// The opaque atlas is compressed; the others are PNG.
+constexpr std::string_view COMPRESSED_ATLAS = "atlas2_low.atf";
+constexpr std::string_view PNG_ATLAS = "atlas3_low.png";
+
+platform::Bitmap cut(const platform::Bitmap& whole, const Piece& piece) {
+    platform::Bitmap part = platform::Bitmap::transparent(piece.width, piece.height);
+    for (int y = 0; y < piece.height; ++y) {
+        const std::uint8_t* row = whole.pixel(piece.left, piece.top + y);
+        std::copy(row, row + piece.width * platform::Bitmap::CHANNELS, part.pixel(0, y));
+    }
+    return part;
+}
+
+/// Its blocks, as they lie in the file.
+Bytes cutBlocks(const Bytes& file, const Piece& piece) {
+    using platform::dds::BLOCK_BYTES;
+    using platform::dds::BLOCK_SIDE;
+    const platform::BitmapSize whole = platform::dds::size(file);
+    const auto blocks = [](int pixels) {
+        return static_cast<std::size_t>((pixels + BLOCK_SIDE - 1) / BLOCK_SIDE);
+    };
+    Bytes part = platform::dds::header({piece.width, piece.height});
+    const std::size_t header = part.size();
+    for (std::size_t row = 0; row < blocks(piece.height); ++row) {
+        const std::size_t first =
+            header + ((blocks(piece.top) + row) * blocks(whole.width) + blocks(piece.left)) * BLOCK_BYTES;
+        part.insert(part.end(), file.begin() + first,
+                    file.begin() + first + blocks(piece.width) * BLOCK_BYTES);
+    }
+    return part;
+}
+
+/// Pieces of the game's atlases of both kinds.
+Samples textureSamples() {
+    const platform::Zip library = openLibrary(GRAPHICS_LIBRARY);
+    const Bytes compressed = library.read(std::string(COMPRESSED_ATLAS));
+    const platform::Bitmap plain = platform::png::decode(library.read(std::string(PNG_ATLAS)));
+    Samples samples;
+    for (const Piece& piece : TEXTURE_PIECES) {
+        samples.push_back(cutBlocks(compressed, piece));
+        samples.push_back(platform::png::encode(cut(plain, piece)));
+    }
+    return samples;
+}
+
+/// Makes a texture of the input as each kind of file that the game loads, and draws what it takes, in colour
+/// and grey.
+Reader::Trial openTexture() {
+    struct Viewer {
+        PixelRenderer renderer;
+        platform::Batcher batcher;
+    };
+    using MakeTexture = platform::Texture (*)(platform::Renderer&, Bytes, double);
+    return [viewer = std::make_shared<Viewer>()](ByteView input) {
+        for (const MakeTexture make : {&platform::Texture::fromDds, &platform::Texture::fromPng}) {
+            try {
+                const platform::Texture texture =
+                    make(viewer->renderer, Bytes(input.begin(), input.end()), 1);
+                const platform::Size sheet = texture.sheet()->pixels();
+                if (sheet.width != viewer->renderer.decoded.width ||
+                    sheet.height != viewer->renderer.decoded.height)
+                    throw std::runtime_error("the pixels are not of the size that the header gives");
+                const auto image = std::make_shared<platform::Image>(texture);
+                for (const bool grey : {false, true}) {
+                    image->setDesaturated(grey);
+                    viewer->batcher.render(*image, viewer->renderer);
+                }
+            } catch (const platform::DataError&) {
+            }
+        }
+    };
+}
+
+/// The library of data files, which holds the most files and the smallest.
+Samples archiveSamples() {
+    return {libraryFile(app::LIBRARY_DATA)};
+}
+
+Reader::Trial openArchive() {
+    return mayRefuse([](ByteView input) {
+        const platform::Zip archive(Bytes(input.begin(), input.end()), "archive");
+        for (const std::string& file : archive.files()) {
+            try {
+                archive.read(file);
+            } catch (const platform::DataError&) {
+                // One damaged file leaves the others to be read.
+            }
+        }
+    });
+}
+
 constexpr Reader READERS[] = {
     {"amf3", amfSamples, openAmf},
     {"animation", animationSamples, openAnimation, true},
@@ -191,6 +312,8 @@ constexpr Reader READERS[] = {
     {"font", fontSamples, openFont},
     {"envelope", envelopeSamples, openEnvelope},
     {"save", saveSamples, openSave, true},
+    {"texture", textureSamples, openTexture},
+    {"archive", archiveSamples, openArchive},
 };
 
 } // namespace
