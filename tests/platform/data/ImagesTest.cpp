@@ -17,6 +17,31 @@ TEST(Png, KeepsStraightAlphaAndRefusesDamage) {
     EXPECT_THAT([&] { png::decode(file); }, failsWith("impossible"));
 }
 
+TEST(Png, TellsItsSizeFromAWholeHeaderAndRefusesOneCutShortOrOfAnotherKind) {
+    // The signature, the first chunk's length and type, then its width, height and bit depth.
+    constexpr std::size_t HEADER_BYTES = 8 + 8 + 4 + 4 + 1;
+    const Bytes file = png::encode(Bitmap::transparent(3, 2));
+    Bytes otherMagic = file;
+    otherMagic[1] = 'Q';
+    const struct {
+        const char* what;
+        Bytes file;
+        bool refused;
+    } cases[] = {
+        {"the header alone", Bytes(file.begin(), file.begin() + HEADER_BYTES), false},
+        {"a header one byte short", Bytes(file.begin(), file.begin() + HEADER_BYTES - 1), true},
+        {"another magic word", otherMagic, true},
+    };
+    for (const auto& read : cases) {
+        if (read.refused)
+            EXPECT_THAT([&] { png::size(read.file, "logo.png"); }, failsWith("logo.png", "not a PNG"))
+                << read.what;
+        else
+            EXPECT_EQ(png::size(read.file), (BitmapSize{3, 2})) << read.what;
+    }
+    EXPECT_THAT([&] { png::decode(otherMagic, "logo.png"); }, failsWith("logo.png", "not a PNG"));
+}
+
 TEST(Png, EmptyChunksOfImageDataChangeNoPictureAndNoneMayClaimMoreThanTheFile) {
     const Bitmap bitmap{2, 1, {255, 128, 0, 64, 1, 2, 3, 0}};
     Bytes file = png::encode(bitmap);
