@@ -20,9 +20,10 @@ platform::Bytes hashOf(std::string_view text) {
     return platform::toBytes(platform::sha256Hex(platform::asBytes(text)));
 }
 
-/// Not an object unless both values are there and agree.
+/// Not an object unless both values are there, are of a sane size and agree.
 Json checkedObject(const std::optional<std::string>& text, const std::optional<std::string>& sealedHash) {
-    if (!text || !sealedHash ||
+    if (!text || !sealedHash || text->size() > SaveGame::MAX_TEXT_BYTES ||
+        sealedHash->size() > SaveGame::MAX_SEALED_HASH_BYTES ||
         framework::decryptBlowfishSimple(*sealedHash, framework::build().cKey) != hashOf(*text)) {
         return nullptr;
     }

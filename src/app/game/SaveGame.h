@@ -13,6 +13,11 @@ public:
 
     static constexpr std::string_view TEXT_KEY = "savegame";
     static constexpr std::string_view HASH_KEY = "savegame_hash";
+    /// A longer save is refused as damaged before it is checked or parsed. A save after a long career, with
+    /// the campaign won and the achievements hunted, is some 6 KB.
+    static constexpr std::size_t MAX_TEXT_BYTES = 1 << 20;
+    /// The sealed hash is some 110 bytes long whatever the save.
+    static constexpr std::size_t MAX_SEALED_HASH_BYTES = 1 << 10;
 
     SaveGame();
     ~SaveGame();

@@ -11,6 +11,8 @@ std::string encode(ByteView bytes) {
 }
 
 std::optional<Bytes> decode(std::string_view text) {
+    if (text.size() > MAX_TEXT_BYTES)
+        return std::nullopt;
     base64_decode_ctx context;
     base64_decode_init(&context);
     Bytes bytes(BASE64_DECODE_LENGTH(text.size()));

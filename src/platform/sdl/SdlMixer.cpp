@@ -55,6 +55,9 @@ SdlMixer::~SdlMixer() {
 }
 
 std::unique_ptr<AudioClip> SdlMixer::load(ByteView file, std::string_view) {
+    if (file.size() > MAX_FILE_BYTES) {
+        throw DataError("the sound is too large", "Ogg");
+    }
     auto clip = std::make_unique<Clip>(*this);
     if (ogg::duration(file) < STREAM_FROM_SECONDS) {
         clip->samples.reset(Mix_LoadWAV_RW(reader(file), SDL_TRUE));

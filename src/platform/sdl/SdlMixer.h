@@ -13,6 +13,9 @@ namespace platform {
 /// that playing a long clip ends the one before it.
 class SdlMixer final : public Mixer {
 public:
+    /// SDL reads a clip from memory through an int, so a larger file is refused before it is read.
+    static constexpr std::size_t MAX_FILE_BYTES = 16 << 20;
+
     /// Throws SdlError when there is no sound device.
     SdlMixer();
     ~SdlMixer() override;

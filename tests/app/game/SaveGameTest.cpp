@@ -273,13 +273,16 @@ TEST_F(SaveGameTest, AConfirmedResetGivesANewPlayersSaveButForTheRatingEvenOverA
     EXPECT_EQ(announced, 1) << "the screens hear of a confirmed reset once";
 }
 
-/// The key of the section that each writes.
+/// The keys of the sections that each writes, or that it writes none.
 std::vector<std::string> sectionKeys(const Managers::Participants& participants) {
     std::vector<std::string> keys;
     for (const framework::SaveParticipant* participant : participants) {
         json save = json::object();
         participant->writeSave(save);
-        keys.push_back(save.begin().key());
+        std::string written = save.empty() ? "(no section)" : "";
+        for (const auto& section : save.items())
+            written.append(written.empty() ? "" : " and ").append(section.key());
+        keys.push_back(written);
     }
     return keys;
 }

@@ -26,6 +26,13 @@ TEST(Base64, MatchesRfc4648AndRefusesOtherText) {
         EXPECT_FALSE(base64::decode(text)) << text;
 }
 
+TEST(Base64, RefusesATextLongerThanItsBoundThoughItSkipsWhiteSpace) {
+    std::string text(base64::MAX_TEXT_BYTES, 'A');
+    EXPECT_EQ(base64::decode(text).value_or(Bytes()).size(), base64::MAX_TEXT_BYTES / 4 * 3);
+    text.push_back(' ');
+    EXPECT_FALSE(base64::decode(text));
+}
+
 TEST(Blowfish, MatchesThePublishedCbcVector) {
     const Bytes key{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF,
                     0xF0, 0xE1, 0xD2, 0xC3, 0xB4, 0xA5, 0x96, 0x87};

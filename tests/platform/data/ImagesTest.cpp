@@ -5,6 +5,10 @@
 namespace platform {
 namespace {
 
+/// The signature, then the header chunk as a file holds it: its length and type, its 13 bytes and its
+/// checksum.
+constexpr std::size_t PNG_HEADER_BYTES = 8 + 8 + 13 + 4;
+
 TEST(Png, KeepsStraightAlphaAndRefusesDamage) {
     const Bitmap bitmap{2, 1, {255, 128, 0, 64, 1, 2, 3, 0}};
     Bytes file = png::encode(bitmap);
@@ -18,8 +22,6 @@ TEST(Png, KeepsStraightAlphaAndRefusesDamage) {
 }
 
 TEST(Png, TellsItsSizeFromAWholeHeaderAndRefusesOneCutShortOrOfAnotherKind) {
-    // The signature, the first chunk's length and type, then its width, height and bit depth.
-    constexpr std::size_t HEADER_BYTES = 8 + 8 + 4 + 4 + 1;
     const Bytes file = png::encode(Bitmap::transparent(3, 2));
     Bytes otherMagic = file;
     otherMagic[1] = 'Q';
@@ -28,8 +30,8 @@ TEST(Png, TellsItsSizeFromAWholeHeaderAndRefusesOneCutShortOrOfAnotherKind) {
         Bytes file;
         bool refused;
     } cases[] = {
-        {"the header alone", Bytes(file.begin(), file.begin() + HEADER_BYTES), false},
-        {"a header one byte short", Bytes(file.begin(), file.begin() + HEADER_BYTES - 1), true},
+        {"the header alone", Bytes(file.begin(), file.begin() + PNG_HEADER_BYTES), false},
+        {"a header one byte short", Bytes(file.begin(), file.begin() + PNG_HEADER_BYTES - 1), true},
         {"another magic word", otherMagic, true},
     };
     for (const auto& read : cases) {
@@ -64,6 +66,29 @@ TEST(Png, EmptyChunksOfImageDataChangeNoPictureAndNoneMayClaimMoreThanTheFile) {
             file[next + i] = static_cast<std::uint8_t>(claim >> 8 * (3 - i));
         EXPECT_THAT([&] { png::decode(file, "logo.png"); },
                     failsWith("logo.png", more ? "beyond the end" : "damaged PNG"));
+    }
+}
+
+TEST(Png, AChunkThatClaimsNearlyFourGigabytesEndsInAClearError) {
+    // The header, then one chunk's length and type and eight bytes more. Where a size is 32 bits, each of
+    // these lengths added to the chunk's offset wraps: back onto this chunk (...F4) or the header chunk
+    // (...DB), to the signature (...D7), to just before the file (...D2, ...CC), or within the file's last
+    // bytes (...FF).
+    const Bytes header = png::encode(Bitmap::transparent(1, 1));
+    for (const std::uint32_t claim :
+         {0xFFFFFFF4u, 0xFFFFFFDBu, 0xFFFFFFD7u, 0xFFFFFFD2u, 0xFFFFFFCCu, 0xFFFFFFFFu}) {
+        for (const std::string_view type : {"IDAT", "tEXt"}) {
+            Bytes file(header.begin(), header.begin() + PNG_HEADER_BYTES);
+            for (std::size_t i = 0; i < 4; ++i)
+                file.push_back(static_cast<std::uint8_t>(claim >> 8 * (3 - i)));
+            file.insert(file.end(), type.begin(), type.end());
+            file.resize(file.size() + 8);
+            ASSERT_EQ(file.size(), 49u);
+            EXPECT_THAT([&] { png::decode(file, "logo.png"); },
+                        failsWith("logo.png", type == "IDAT" ? "image data beyond the end of the file"
+                                                             : "damaged PNG image"))
+                << std::hex << claim << ' ' << type;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Environment.h"
 #include "platform/data/DataError.h"
+#include "platform/data/DataErrors.h"
 #include "platform/data/Ogg.h"
 #include "platform/runtime/FolderFiles.h"
 #include "platform/runtime/SilentMixer.h"
@@ -79,6 +80,15 @@ TEST_P(MixerTest, ShortAndLongClipsCanStartNearTheirEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Mixers, MixerTest, testing::Bool(),
                          [](const auto& test) { return test.param ? "Real" : "Silent"; });
+
+TEST(SdlMixerTest, RefusesAFileLargerThanItCanRead) {
+    const ScopedVariable driver{"SDL_AUDIODRIVER", "dummy"};
+    SdlMixer mixer;
+    Bytes file(SdlMixer::MAX_FILE_BYTES);
+    EXPECT_THAT([&] { mixer.load(file, "noise"); }, failsWith("not an Ogg page"));
+    file.push_back(0);
+    EXPECT_THAT([&] { mixer.load(file, "noise"); }, failsWith("the sound is too large"));
+}
 
 TEST(OggTest, ReadsTheLengthAndRefusesWhatIsCutShort) {
     const Bytes file = tone(1.25);
