@@ -48,15 +48,18 @@ tidy: packages
 	run-clang-tidy -quiet -p build/tidy -j $(JOBS) '^$(CURDIR)/(build/tidy/)?(src|tools)/(?!.*splash_images)'
 
 # Debian's Emscripten wants Debian's Node modules and Python, whatever else is installed.
-web: export NODE_PATH = /usr/share/nodejs
-web: export EMSDK_PYTHON = /usr/bin/python3
+web test-web: export NODE_PATH = /usr/share/nodejs
+web test-web: export EMSDK_PYTHON = /usr/bin/python3
 web: content
 	@scripts/install-packages packages-web.txt
 	@JOBS=$(JOBS) cmake --preset wasm $(CMAKE_FLAGS)
 	@cmake --build build/wasm --parallel $(JOBS) --target site
 	@echo "The site is in build/web. To play: python3 -m http.server -d build/web, then open http://localhost:8000"
 
+# The readers' tests, built for the browser and run under Node, then the site in headless Chromium.
 test-web: web
+	@cmake --build build/wasm --parallel $(JOBS) --target reader_tests
+	ctest --preset wasm --parallel $(JOBS)
 	node tests/web/page.test.mjs
 
 # ONLY="campaign career" plays only those sections; SEEDS=4 gives a quick, rough answer.

@@ -8,7 +8,6 @@
 #include "platform/data/Dds.h"
 #include "platform/data/Envelope.h"
 #include "platform/data/Sha256.h"
-#include "platform/data/Zip.h"
 
 #include <nlohmann/json.hpp>
 
@@ -146,71 +145,6 @@ TEST_F(Packer, TheCacheRedoesOnlyNewOrDamagedWork) {
     writeFile(findFiles(scratch / "cache", ".cached").at(0), toBytes("torn"));
     EXPECT_EQ(cache.fetch("a", make).at("run"), toBytes("2"));
     EXPECT_EQ(cache.fetch("b", make).at("run"), toBytes("3"));
-}
-
-TEST(ZipArchive, ADamagedOneNeverGivesWrongBytes) {
-    const Files files{{"a.png", toBytes("stored")}, {"b.xml", Bytes(500, 'x')}, {"empty", {}}};
-    const Bytes archive = makeZip(files);
-    for (const auto& [name, bytes] : files)
-        EXPECT_EQ(platform::Zip(archive).read(name), bytes);
-    EXPECT_THAT([&] { platform::Zip(archive, "art.zip").read("c"); }, failsWith("art.zip, c"));
-
-    for (std::size_t at = 0; at < archive.size(); ++at) {
-        Bytes damaged = archive;
-        damaged[at] ^= 0x7F;
-        try {
-            for (const auto& [name, bytes] : files)
-                EXPECT_EQ(platform::Zip(damaged, "art.zip").read(name), bytes) << at;
-        } catch (const platform::DataError& error) {
-            EXPECT_THAT(error.what(), HasSubstr("art.zip"));
-        }
-    }
-}
-
-/// The archive with its central record of `name` claiming that the file expands to `size` bytes.
-Bytes claimingSize(Bytes archive, const std::string& name, std::uint64_t size) {
-    constexpr std::size_t SIZE_AT = 24, NAME_LENGTH_AT = 28, NAME_AT = 46;
-    const Bytes signature = toBytes("PK\1\2");
-    for (auto at = archive.begin();
-         (at = std::search(at, archive.end(), signature.begin(), signature.end())) != archive.end(); ++at) {
-        const std::size_t length = at[NAME_LENGTH_AT] | at[NAME_LENGTH_AT + 1] << 8;
-        if (std::string(at + NAME_AT, at + NAME_AT + length) != name)
-            continue;
-        for (std::size_t i = 0; i < 4; ++i)
-            at[SIZE_AT + i] = static_cast<std::uint8_t>(size >> 8 * i);
-        return archive;
-    }
-    throw std::logic_error("no entry " + name);
-}
-
-TEST(ZipArchive, AFileMayClaimNoMoreThanTheArchiveCouldExpandTo) {
-    constexpr auto RATIO = platform::Zip::MAX_COMPRESSION_RATIO;
-    constexpr auto LARGEST = platform::Zip::MAX_FILE_SIZE;
-    Bytes noise(70'000);
-    std::generate(noise.begin(), noise.end(),
-                  [state = 1u]() mutable { return static_cast<std::uint8_t>((state *= 69069u) >> 24); });
-    const Bytes small = makeZip({{"a.xml", Bytes(500, 'x')}});
-    const Bytes large = makeZip({{"a.xml", Bytes(500, 'x')}, {"noise.ogg", noise}});
-    ASSERT_LT(small.size() * RATIO, LARGEST);
-    ASSERT_GT(large.size() * RATIO, LARGEST);
-
-    const struct {
-        const Bytes& archive;
-        std::uint64_t claim;
-        bool tooLarge;
-    } cases[] = {
-        {small, small.size() * RATIO, false},
-        {small, small.size() * RATIO + 1, true},
-        {large, LARGEST, false},
-        {large, LARGEST + 1, true},
-    };
-    for (const auto& lie : cases) {
-        const platform::Zip archive(claimingSize(lie.archive, "a.xml", lie.claim), "art.zip");
-        // Where the claim passes, the content gives it the lie.
-        EXPECT_THAT([&] { archive.read("a.xml"); },
-                    failsWith("art.zip, a.xml", lie.tooLarge ? "too large" : "damaged"))
-            << lie.claim << " bytes from an archive of " << lie.archive.size();
-    }
 }
 
 } // namespace
