@@ -31,7 +31,8 @@ std::string number(double value, int decimals = 1) {
 }
 
 /// One line for each named part of the HUD, back to front: where it stands in units of the layout base, and
-/// what the player sees of it and can do with it. A part inside another is named after both.
+/// what the player sees of it and can do with it; a text, where its lines stand. A part inside another is
+/// named after both.
 class HudSnapshot {
 public:
     using Reachable = std::function<bool(const DisplayObject&)>;
@@ -92,8 +93,12 @@ private:
         if (const auto* bar = dynamic_cast<const GLifeBar*>(&object); bar && bar->progress() < 1)
             out_ += " filled " + number(bar->progress(), 2);
         out_ += object.desaturated() ? " grey" : "";
-        if (const auto* field = dynamic_cast<const platform::TextField*>(&object))
+        if (const auto* field = dynamic_cast<const platform::TextField*>(&object)) {
             out_ += " \"" + field->text() + '"';
+            // Where its lines stand shows how it is aligned in its box.
+            if (!field->text().empty())
+                out_ += " lines at " + place(object, field->textBounds());
+        }
         if (const auto* image = dynamic_cast<const platform::Image*>(&object); image && image->fill() < 1)
             out_ += " filled " + number(image->fill(), 2);
         out_ += '\n';

@@ -76,16 +76,17 @@ private:
 /// changes with every frame.
 ///
 /// A named image and a button's icon say which picture of the atlases they show, in brackets; a button's
-/// icon and its label are each followed by where they sit in the button's frame; an image, or the skin that
-/// a button shows, its tint where that is not white; an image or a figure that the screen shows flipped is
-/// "mirrored"; a modal window, how much it darkens what lies behind it.
+/// icon and its label are each followed by where they sit in the button's frame; a text, by the rectangle
+/// that its lines fill in its box, which shows its alignment and what shrinking left free; an image, or the
+/// skin that a button shows, its tint where that is not white; an image or a figure that the screen shows
+/// flipped is "mirrored"; a modal window, how much it darkens what lies behind it.
 ///
 ///     bottom 12,936 616x160
 ///       centerButton 240,936 160x160 [play_button_icon] at 42,38
 ///     scoresButton 310,10 320x76 [store_scoreloop_icon] at 12,10 "Leaderboard" at 74,13
 ///     idle_stand of character 24 at 540,538 mirrored
 ///     resetGameWindow 20,308 600x437 darkens 70%
-///       messageTextField 70,380 500x400 "Reset everything?"
+///       messageTextField 70,380 500x400 "Bury all your coins?" lines at 102,176 296x48
 ///     badge 59,369 64x42 [store_consumable_quantity_on_background]
 ///     button 15,599 595x168 disabled tint b4b4b4
 class Describer {
@@ -209,6 +210,14 @@ private:
         out_ << " at " << whole(box.x - frame.x) << ',' << whole(box.y - frame.y);
     }
 
+    /// The rectangle that a text's lines fill, from the top left corner of its box: it shows how the text is
+    /// aligned, and how much room shrinking left.
+    void linesIn(const platform::Rect& box, const platform::TextField& field) {
+        const platform::Rect lines = field.globalTransform().apply(field.textBounds());
+        out_ << " lines at " << whole(lines.x - box.x) << ',' << whole(lines.y - box.y) << ' '
+             << whole(lines.width) << 'x' << whole(lines.height);
+    }
+
     static const platform::TextField* labelOf(const platform::Button& button) {
         for (const platform::DisplayObjectPtr& child : button.children()) {
             if (const auto* field = dynamic_cast<const platform::TextField*>(child.get())) {
@@ -294,6 +303,7 @@ private:
                 whole(share * 100) < 100) {
                 out_ << " shrunk to " << whole(share * 100) << '%';
             }
+            linesIn(box, *field);
         }
         out_ << '\n';
     }
