@@ -2,13 +2,14 @@
 #include "app/hud/GLifeBar.h"
 #include "app/hud/GPowerUp.h"
 #include "app/hud/HUDManager.h"
+#include "app/stats/GameStatsManager.h"
 #include "platform/display/Image.h"
-#include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/Button.h"
 #include "support/DisplayTree.h"
 #include "support/FightTest.h"
 #include "support/Golden.h"
+#include "support/PictureNames.h"
 
 #include <cmath>
 #include <optional>
@@ -19,6 +20,8 @@ namespace {
 using platform::DisplayObject;
 
 constexpr int ENDLESS_LEVEL = 2;
+/// What one run must win to earn the first of its medals for coins.
+constexpr int MEDAL_COINS = 500;
 constexpr platform::Size TALL_SCREEN{640, 1136};
 /// The shapes of a phone of the layout base, of a 3:4 tablet and of a long 9:19.5 phone.
 constexpr std::array SCREENS{TALL_SCREEN, platform::Size{1536, 2048}, platform::Size{1080, 2340}};
@@ -31,7 +34,8 @@ std::string number(double value, int decimals = 1) {
 }
 
 /// One line for each named part of the HUD, back to front: where it stands in units of the layout base, and
-/// what the player sees of it and can do with it. A part inside another is named after both.
+/// what the player sees of it and can do with it; a text, where its lines stand. A part inside another is
+/// named after both.
 class HudSnapshot {
 public:
     using Reachable = std::function<bool(const DisplayObject&)>;
@@ -53,18 +57,35 @@ private:
     struct Outer {
         std::string path;
         bool shown = true;
+        bool onIcon = false;
     };
 
     HudSnapshot(const DisplayObject& hud, Reachable reachable)
-        : toHud_(hud.globalTransform().inverted()), reachable_(std::move(reachable)) {}
+        : toHud_(hud.globalTransform().inverted()), reachable_(std::move(reachable)) {
+        if (const FeedbackMessage* message = FeedbackSystem::instance().currentMessage())
+            icon_ = message->icon.get();
+    }
 
     std::optional<Outer> visit(const DisplayObject& object, const Outer& outer) {
-        Outer inner{outer.path, outer.shown && object.visible() && object.alpha() > 0};
-        if (!object.name().empty() && object.name() != "hud") {
-            inner.path += (inner.path.empty() ? "" : ".") + object.name();
+        Outer inner{outer.path, outer.shown && object.visible() && object.alpha() > 0,
+                    outer.onIcon || &object == icon_};
+        if (const std::string name = nameOf(object, outer); !name.empty() && name != "hud") {
+            inner.path += (inner.path.empty() ? "" : ".") + name;
             describe(object, inner.path, inner.shown);
         }
         return inner;
+    }
+
+    /// The icon of the message on screen is named after it, and the pictures on it by what they show.
+    std::string nameOf(const DisplayObject& object, const Outer& outer) {
+        if (!object.name().empty())
+            return object.name();
+        if (&object == icon_)
+            return "feedbackIcon";
+        const auto* image = dynamic_cast<const platform::Image*>(&object);
+        if (outer.onIcon && image && !pictures_.of(image->texture()).empty())
+            return '[' + std::string(pictures_.of(image->texture())) + ']';
+        return {};
     }
 
     std::string place(const DisplayObject& object, const platform::Rect& local) const {
@@ -92,8 +113,12 @@ private:
         if (const auto* bar = dynamic_cast<const GLifeBar*>(&object); bar && bar->progress() < 1)
             out_ += " filled " + number(bar->progress(), 2);
         out_ += object.desaturated() ? " grey" : "";
-        if (const auto* field = dynamic_cast<const platform::TextField*>(&object))
+        if (const auto* field = dynamic_cast<const platform::TextField*>(&object)) {
             out_ += " \"" + field->text() + '"';
+            // Where its lines stand shows how it is aligned in its box.
+            if (!field->text().empty())
+                out_ += " lines at " + place(object, field->textBounds());
+        }
         if (const auto* image = dynamic_cast<const platform::Image*>(&object); image && image->fill() < 1)
             out_ += " filled " + number(image->fill(), 2);
         out_ += '\n';
@@ -101,6 +126,8 @@ private:
 
     platform::Matrix toHud_;
     Reachable reachable_;
+    const DisplayObject* icon_ = nullptr;
+    PictureNames pictures_;
     std::string out_;
 };
 
@@ -114,7 +141,8 @@ protected:
 
 // Holds the scale of the HUD on each shape of screen and the place of every control in it, and what the bar
 // shows of a power-up that runs (it glows and drains), of one that is ready and of one that has no stock left
-// (no gauge, and it takes no touches).
+// (no gauge, and it takes no touches); and the announcement of an achievement that the run earns, with the
+// medal on its banner.
 TEST_F(HudLayoutTest, TheHudInTheMiddleOfAFightOnEveryShapeOfScreen) {
     setup.save["powerUps"]["powerUps"][POWER_UP_HOLY_SMITE]["consumableQuantity"] = 0;
     std::string all;
@@ -122,9 +150,7 @@ TEST_F(HudLayoutTest, TheHudInTheMiddleOfAFightOnEveryShapeOfScreen) {
         setup.device.screen = screen;
         enterFight();
         use(POWER_UP_ATTACK_BOOST);
-        const auto icon = std::make_shared<platform::Quad>(80, 60);
-        icon->setName("feedbackIcon");
-        FeedbackSystem::instance().addMessage("A message with an icon", icon);
+        GameStatsManager::instance().addStandardCurrency(MEDAL_COINS);
         player->run(1);
         all += snapshot() + "\n";
     }

@@ -2,9 +2,7 @@
 
 #include "animation/Animation.h"
 #include "animation/RigletMC.h"
-#include "app/Constants.h"
 #include "app/level/LevelManager.h"
-#include "framework/core/AssetManager.h"
 #include "framework/core/Window.h"
 #include "platform/display/Container.h"
 #include "platform/display/Image.h"
@@ -15,6 +13,7 @@
 #include "platform/ui/SlicedImage.h"
 #include "platform/ui/Slider.h"
 #include "support/DisplayTree.h"
+#include "support/PictureNames.h"
 
 #include <cmath>
 #include <iomanip>
@@ -24,51 +23,6 @@
 
 namespace app::snapshot {
 
-/// The names of the regions of the game's atlases, to say which picture an image shows. A picture of no
-/// atlas, or of one that is not loaded yet, has no name here.
-class PictureNames {
-public:
-    /// Empty when it has none.
-    std::string_view of(const platform::Texture& texture) {
-        if (pictures_.empty()) {
-            read();
-        }
-        for (const Picture& picture : pictures_) {
-            if (picture.sheet == texture.sheet() && picture.uv == texture.uv()) {
-                return picture.name;
-            }
-        }
-        return {};
-    }
-
-private:
-    /// Where a region lies; the sheet is not kept alive, since the game owns it.
-    struct Picture {
-        const platform::TextureSheet* sheet;
-        platform::Rect uv;
-        std::string name;
-    };
-
-    void read() {
-        if (!framework::AssetManager::exists()) {
-            return;
-        }
-        const framework::AssetManager& assets = framework::AssetManager::instance();
-        for (const std::string_view atlas : {ATLAS_1, ATLAS_2, ATLAS_3, ATLAS_4}) {
-            if (!assets.contains(atlas)) {
-                continue;
-            }
-            const platform::TextureAtlas& regions = assets.getTextureAtlasByName(atlas);
-            for (std::string& name : regions.getNames()) {
-                const platform::Texture& region = regions.getTexture(name);
-                pictures_.push_back({region.sheet(), region.uv(), std::move(name)});
-            }
-        }
-    }
-
-    std::vector<Picture> pictures_;
-};
-
 /// A readable account of what a display tree shows, for a reviewer to compare with the screen: one line for
 /// each named object, each item of a list and each text, indented by nesting, with its place and size on the
 /// screen in whole pixels. What is hidden is named once, without its insides. A figure is named by the
@@ -76,16 +30,17 @@ private:
 /// changes with every frame.
 ///
 /// A named image and a button's icon say which picture of the atlases they show, in brackets; a button's
-/// icon and its label are each followed by where they sit in the button's frame; an image, or the skin that
-/// a button shows, its tint where that is not white; an image or a figure that the screen shows flipped is
-/// "mirrored"; a modal window, how much it darkens what lies behind it.
+/// icon and its label are each followed by where they sit in the button's frame; a text, by the rectangle
+/// that its lines fill in its box, which shows its alignment and what shrinking left free; an image, or the
+/// skin that a button shows, its tint where that is not white; an image or a figure that the screen shows
+/// flipped is "mirrored"; a modal window, how much it darkens what lies behind it.
 ///
 ///     bottom 12,936 616x160
 ///       centerButton 240,936 160x160 [play_button_icon] at 42,38
 ///     scoresButton 310,10 320x76 [store_scoreloop_icon] at 12,10 "Leaderboard" at 74,13
 ///     idle_stand of character 24 at 540,538 mirrored
 ///     resetGameWindow 20,308 600x437 darkens 70%
-///       messageTextField 70,380 500x400 "Reset everything?"
+///       messageTextField 70,380 500x400 "Bury all your coins?" lines at 102,176 296x48
 ///     badge 59,369 64x42 [store_consumable_quantity_on_background]
 ///     button 15,599 595x168 disabled tint b4b4b4
 class Describer {
@@ -209,6 +164,14 @@ private:
         out_ << " at " << whole(box.x - frame.x) << ',' << whole(box.y - frame.y);
     }
 
+    /// The rectangle that a text's lines fill, from the top left corner of its box: it shows how the text is
+    /// aligned, and how much room shrinking left.
+    void linesIn(const platform::Rect& box, const platform::TextField& field) {
+        const platform::Rect lines = field.globalTransform().apply(field.textBounds());
+        out_ << " lines at " << whole(lines.x - box.x) << ',' << whole(lines.y - box.y) << ' '
+             << whole(lines.width) << 'x' << whole(lines.height);
+    }
+
     static const platform::TextField* labelOf(const platform::Button& button) {
         for (const platform::DisplayObjectPtr& child : button.children()) {
             if (const auto* field = dynamic_cast<const platform::TextField*>(child.get())) {
@@ -294,6 +257,7 @@ private:
                 whole(share * 100) < 100) {
                 out_ << " shrunk to " << whole(share * 100) << '%';
             }
+            linesIn(box, *field);
         }
         out_ << '\n';
     }
